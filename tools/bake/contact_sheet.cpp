@@ -12,7 +12,7 @@ namespace {
 constexpr double kGap = 10;
 constexpr double kLabelSize = 11;
 constexpr double kLabelHeight = 14;
-constexpr double kLetterWidth = 6;
+constexpr double kLetterWidth = 6.5;
 
 struct Cell {
   const Picture* picture;
