@@ -1,0 +1,75 @@
+// The quick chat: twenty fixed lines, the human's picker and a speech cloud at every seat.
+#pragma once
+
+#include <vector>
+
+#include "core/player_position.h"
+#include "engine/scene.h"
+#include "table/chat_picker.h"
+
+namespace tolvaret {
+
+/// The lines, in the order of the picker.
+enum class ChatLine {
+  QuickPlease,
+  PlayFast,
+  HurryUp,
+  BeatYouNextGame,
+  NiceGame,
+  WellPlay,
+  FollowMe,
+  Haha,
+  Yahoo,
+  Cool,
+  One,
+  No,
+  SeeYouAgain,
+  LetStart,
+  ChangeColorPlease,
+  Hello,
+  StopHim,
+  StopHer,
+  WhyAlwaysMe,
+  LetMeGo,
+};
+
+class VeltoChatText final : public Component {
+ public:
+  explicit VeltoChatText(Node& root);
+
+  /// The human says a line.
+  void ChatShow(ChatLine line);
+  /// True toggles the picker and closes the emoji picker; false closes it silently.
+  void SwitchPopup(bool status);
+  /// True keeps the human's cloud up for its full time again.
+  void SwitchChatShow(bool status);
+
+  // None of these shows anything for the human's seat or for a seat that is not at the table.
+
+  void ChatShowBot(VeltoPlayerPosition bot, ChatLine line);
+  Routine ChatShowBot(VeltoPlayerPosition bot, ChatLine line, float time);
+  /// Four times in five, after a short pause.
+  void GoodChatBot(VeltoPlayerPosition bot, ChatLine line);
+  /// Four times in five, after a longer pause.
+  void BadChatBot(VeltoPlayerPosition bot, ChatLine line);
+  /// The bot in that seat, 1 to 5, urges the human on.
+  void BotCantWait(int indexPlayer);
+
+ private:
+  struct Cloud {
+    NodeRef node, text;
+    Routine hideTimer;
+  };
+
+  Cloud& _CloudOf(VeltoPlayerPosition seat) { return _clouds.at(static_cast<int>(seat)); }
+  void _MaybeSay(VeltoPlayerPosition bot, ChatLine line, float earliest, float latest);
+  void _ClearCloud(VeltoPlayerPosition seat);
+  void _Say(VeltoPlayerPosition seat, ChatLine line);
+  void _StartHideChat(VeltoPlayerPosition seat);
+  Routine _HideChatShow(VeltoPlayerPosition seat);
+
+  ChatPicker _ChooseTextPopup;
+  std::vector<Cloud> _clouds;  // by seat
+};
+
+}  // namespace tolvaret

@@ -1,0 +1,28 @@
+// The turn marker: a spark that runs round the table from the seat whose turn ends to the one whose turn begins.
+#pragma once
+
+#include <string_view>
+
+#include "core/player_position.h"
+#include "engine/scene.h"
+
+namespace tolvaret {
+
+class VeltoEllipseMove final : public Component {
+ public:
+  explicit VeltoEllipseMove(Node& root);
+  void OnStart() override;
+
+  /// `way` is the direction of play: "LEFT" is clockwise. A move under way is abandoned.
+  void EffectNextTurn(VeltoPlayerPosition current, VeltoPlayerPosition to, std::string_view way);
+
+ private:
+  Vec2 _PointAt(float angle) const;
+  Routine _MoveEllipse(float angleCurrent, float angleLater);
+  Routine _RotateObject();
+
+  NodeRef _objectMove;
+  Routine _move;
+};
+
+}  // namespace tolvaret
