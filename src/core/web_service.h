@@ -1,0 +1,41 @@
+// The client of the publisher's web service. Once in a run it asks for the application information and then, with the
+// token of that reply, for the promotion list and its pictures. Nothing is retried, and the player sees no failure.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/component.h"
+#include "engine/event.h"
+#include "engine/per_run.h"
+
+namespace tolvaret {
+
+class VeltoWebService final : public Component, public PerRun<VeltoWebService> {
+ public:
+  using Component::Component;
+
+  /// Reads the device's identity into WebConfig and, the first time, starts the exchange.
+  void Initialize();
+  /// Of the accepted application information; empty before.
+  const std::string& Token() const { return _token; }
+
+  /// The application-information exchange has ended, in whatever way.
+  Event<> onAppInfoDone;
+  /// It has ended with a reply that was rejected or unreadable. onAppInfoDone follows.
+  Event<> onAppInfoFail;
+  Event<> onLoadConfigPromoteListDone;
+  /// The picture of the game of that name was downloaded. One from the cache raises nothing.
+  Event<const std::string&> onResourcePromoteReady;
+
+ private:
+  Routine _RequestAppInfo();
+  Routine _RequestPromoteList(std::string gameName, std::string devName);
+  Routine _DownloadImage(std::string url, std::string gameName);
+  void _FetchPictures();
+
+  std::string _token;
+  bool _isInitialize = false;
+};
+
+}  // namespace tolvaret
