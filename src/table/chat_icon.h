@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cards/cards.h"
-#include "core/player_position.h"
+#include "core/seat.h"
 #include "engine/scene.h"
 #include "table/chat_picker.h"
 
@@ -46,16 +46,16 @@ class VeltoChatIcon final : public Component {
   void SwitchPopup(bool status);
 
   /// Shows nothing for the human's seat or for a seat that is not at the table.
-  void IconBotShow(VeltoPlayerPosition seat, VeltoNameEmoji emoji);
+  void IconBotShow(Seat seat, VeltoNameEmoji emoji);
   /// The seat is pleased with its card and its victim mostly is not. False for a card that causes no reaction.
   template <CardFamily F>
-  bool IconBotShow(VeltoPlayerPosition seat, Card<F> card) {
+  bool IconBotShow(Seat seat, Card<F> card) {
     if (!CausesReaction<F>(card.Kind())) return false;
     _ReactToAttack(seat);
     return true;
   }
   /// With the status "NOHAVECARD", the seat before the one on turn gloats.
-  void IconBotShow(VeltoPlayerPosition seat, std::string_view status);
+  void IconBotShow(Seat seat, std::string_view status);
 
  private:
   struct Icon {
@@ -63,11 +63,11 @@ class VeltoChatIcon final : public Component {
     Routine hideTimer;
   };
 
-  Icon& _IconOf(VeltoPlayerPosition seat) { return _icons.at(static_cast<int>(seat)); }
-  void _ReactToAttack(VeltoPlayerPosition attacker);
-  void _Show(VeltoPlayerPosition seat, VeltoNameEmoji emoji);
-  void _StartHideIcon(VeltoPlayerPosition seat);
-  Routine _HideIcon(VeltoPlayerPosition seat);
+  Icon& _IconOf(Seat seat) { return _icons.at(static_cast<int>(seat)); }
+  void _ReactToAttack(Seat attacker);
+  void _Show(Seat seat, VeltoNameEmoji emoji);
+  void _StartHideIcon(Seat seat);
+  Routine _HideIcon(Seat seat);
 
   ChatPicker _ChooseIconPopup;
   std::vector<Icon> _icons;  // by seat

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/player_position.h"
+#include "core/seat.h"
 #include "engine/scene.h"
 #include "table/chat_picker.h"
 
@@ -46,12 +46,12 @@ class VeltoChatText final : public Component {
 
   // None of these shows anything for the human's seat or for a seat that is not at the table.
 
-  void ChatShowBot(VeltoPlayerPosition bot, ChatLine line);
-  Routine ChatShowBot(VeltoPlayerPosition bot, ChatLine line, float time);
+  void ChatShowBot(Seat bot, ChatLine line);
+  Routine ChatShowBot(Seat bot, ChatLine line, float time);
   /// Four times in five, after a short pause.
-  void GoodChatBot(VeltoPlayerPosition bot, ChatLine line);
+  void GoodChatBot(Seat bot, ChatLine line);
   /// Four times in five, after a longer pause.
-  void BadChatBot(VeltoPlayerPosition bot, ChatLine line);
+  void BadChatBot(Seat bot, ChatLine line);
   /// The bot in that seat, 1 to 5, urges the human on.
   void BotCantWait(int indexPlayer);
 
@@ -61,12 +61,12 @@ class VeltoChatText final : public Component {
     Routine hideTimer;
   };
 
-  Cloud& _CloudOf(VeltoPlayerPosition seat) { return _clouds.at(static_cast<int>(seat)); }
-  void _MaybeSay(VeltoPlayerPosition bot, ChatLine line, float earliest, float latest);
-  void _ClearCloud(VeltoPlayerPosition seat);
-  void _Say(VeltoPlayerPosition seat, ChatLine line);
-  void _StartHideChat(VeltoPlayerPosition seat);
-  Routine _HideChatShow(VeltoPlayerPosition seat);
+  Cloud& _CloudOf(Seat seat) { return _clouds.at(static_cast<int>(seat)); }
+  void _MaybeSay(Seat bot, ChatLine line, float earliest, float latest);
+  void _ClearCloud(Seat seat);
+  void _Say(Seat seat, ChatLine line);
+  void _StartHideChat(Seat seat);
+  Routine _HideChatShow(Seat seat);
 
   ChatPicker _ChooseTextPopup;
   std::vector<Cloud> _clouds;  // by seat

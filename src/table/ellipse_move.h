@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "core/player_position.h"
+#include "core/seat.h"
 #include "engine/scene.h"
 
 namespace tolvaret {
@@ -14,7 +14,7 @@ class VeltoEllipseMove final : public Component {
   void OnStart() override;
 
   /// `way` is the direction of play: "LEFT" is clockwise. A move under way is abandoned.
-  void EffectNextTurn(VeltoPlayerPosition current, VeltoPlayerPosition to, std::string_view way);
+  void EffectNextTurn(Seat current, Seat to, std::string_view way);
 
  private:
   Vec2 _PointAt(float angle) const;

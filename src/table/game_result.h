@@ -2,7 +2,7 @@
 // their sum. The match fills one row for each place, then calls UpdateWinLose, all in one frame.
 #pragma once
 
-#include "core/player_position.h"
+#include "core/seat.h"
 #include "engine/scene.h"
 
 namespace tolvaret {
@@ -12,7 +12,7 @@ class VeltoGameResult final : public Component {
   explicit VeltoGameResult(Node& root);
 
   /// Fills the row of one place, 0 being the winner's, and settles that seat. Only a human win waits for its claim.
-  void UpdateInfoUI(VeltoPlayerPosition seat, int rank);
+  void UpdateInfoUI(Seat seat, int rank);
   void UpdateWinLose();
 };
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/player_position.h"
+#include "core/seat.h"
 #include "engine/scene.h"
 
 namespace tolvaret {
@@ -13,11 +13,11 @@ class VeltoShowCardBot final : public Component {
   explicit VeltoShowCardBot(Node& root);
 
   /// Spreads the bot's fan for the number of cards it holds now.
-  void UpdateDegreeCard(VeltoPlayerPosition bot);
-  void ShowOffAllCard(VeltoPlayerPosition bot);
+  void UpdateDegreeCard(Seat bot);
+  void ShowOffAllCard(Seat bot);
 
  private:
-  void _Spread(VeltoPlayerPosition bot, int handSize);
+  void _Spread(Seat bot, int handSize);
 
   std::vector<NodeRef> _fans;  // from BotOne on
 };
