@@ -1,0 +1,109 @@
+// The dealer: makes the card objects and shows every card that leaves the draw pile, for the deal, the first card, a
+// hand or the Tuvesh launcher. Only the human's hand and the pile keep card objects; a bot's exist while they fly.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/seat.h"
+#include "engine/scene.h"
+#include "match/any_card.h"
+
+namespace tolvaret {
+
+class VeltoDealcards final : public Component {
+ public:
+  static constexpr int kLauncherSlots = 5;
+
+  struct LauncherCard {
+    int slot;
+    AnyCard card;
+  };
+
+  explicit VeltoDealcards(Node& node);
+  void OnStart() override;
+
+  // Card objects (dealcards.cpp).
+
+  /// The picture of a card of the mode on the table.
+  static std::string GetSpriteCardPackUsing(int index);
+  /// Gives the object the card's face and mode badge.
+  static void ShowFace(const NodeRef& object, AnyCard card);
+  /// A card back on the draw pile, as a child of `parent`. It does not react to the pointer.
+  NodeRef MakeCardObject(const NodeRef& parent) const;
+  /// A card back in a bot's hand, for the bot to lay.
+  NodeRef MakeBotCardObject(Seat bot) const;
+  /// The node around which a seat's cards lie.
+  const NodeRef& CardAnchor(Seat position) const { return _anchors[position]; }
+  Routine TradeHandBotEffect(Seat lhs, Seat rhs);
+
+  // The opening (opening_deal.cpp).
+
+  /// Shows the cards, which the hands hold already, arriving.
+  Routine DealCardAllPlayer();
+  /// Turns cards until one may open the match. Ends when that one lies.
+  Routine InitFirstCardToCard();
+  Routine GetFirstCardGuide();
+  /// Lays the top card of a resumed match.
+  void InitLastCardPlay();
+
+  // Drawing (dealcards.cpp).
+
+  /// The human presses the draw pile.
+  void DeckButton();
+  void SwitchDeckButtonEnable(bool status);
+  /// One card from the pile into the seat's hand. With an empty pile nothing changes.
+  MaybeCard DrawCardAllPlayer(Seat position);
+  /// The click and the kick of the Gorrin launcher.
+  void PressGorrinLauncher();
+
+  // The Tuvesh launcher (launcher.cpp). A placing waits for the one before it to be checked.
+
+  /// One card into a random free slot, at the seat's risk.
+  Routine DrawCardToTuveshBot(Seat position);
+  /// Cards into random free slots until the launcher fires at the seat.
+  Routine FillTuveshLauncher(Seat position);
+  /// The human's own draw, into the chosen slot.
+  Routine DrawCardToTuveshMainPlayer(int index);
+  /// An empty launcher with a new losing slot.
+  void ResetTuveshLauncher();
+  /// Rebuilds the launcher of a saved match, and finishes a firing that was due.
+  void InitCardInTuveshLauncher();
+  Routine FinishTuveshFiring();
+  /// In order of filling.
+  const std::vector<LauncherCard>& LauncherCards() const { return _launcher.cards; }
+  bool SlotFilled(int slot) const;
+  /// From the start of a placing to the end of its check.
+  bool LauncherBusy() const { return _launcher.busy; }
+
+ private:
+  struct Launcher {
+    NodeRef body;
+    std::vector<NodeRef> slots;
+    std::vector<LauncherCard> cards;
+    int IndexPositionLose = 0;
+    bool busy = false;
+  };
+
+  static Routine _FlipCardAfter(NodeRef object);
+  static Routine _ShowOff(NodeRef object, double time);
+  void _FlyToBot(const NodeRef& object, Seat bot, float seconds, double goneAfter);
+  NodeRef _TurnUp();
+  void _AcceptFirstCard(const NodeRef& object, AnyCard card);
+  Routine _DrawCardAllPlayer(int count);
+
+  Routine _TakeLauncher();
+  int _RandomFreeSlot() const;
+  bool _Place(Seat position, int slot);
+  Routine CheckLoseTuvesh(Seat position);
+  Routine _Fire(Seat position);
+  void _LauncherChanged();
+
+  NodeRef _DeckDrawButton, _GorrinLauncher, _ScaleManager, _EffectPartical;
+  PerSeat<NodeRef> _anchors;
+  Launcher _launcher;
+};
+
+inline VeltoDealcards& Dealer() { return SceneComponent<VeltoDealcards>(); }
+
+}  // namespace tolvaret

@@ -1,0 +1,56 @@
+// The draw pile of the mode on the table, and the record of what has left it. There is no reshuffle: the pile only
+// shrinks, and the match ends when it is empty.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <variant>
+#include <vector>
+
+#include "engine/scene.h"
+#include "match/any_card.h"
+
+namespace tolvaret {
+
+class VeltoDeckManager final : public Component {
+ public:
+  explicit VeltoDeckManager(Node& node);
+
+  /// Shuffles a full pile for a new match and empties the stored list of drawn cards.
+  void ResetDeck();
+  /// Shuffles what the saved match has left in its pile.
+  void RestoreDeck();
+
+  /// With `isCheat` the assist biases the draw. None when the pile is empty.
+  MaybeCard GetOneCard(bool isCheat);
+  /// Empty when fewer are left.
+  CardList GetCard(int count);
+  /// The next of the tutorial's fixed cards that is still in the pile; these draws are not stored.
+  MaybeCard GetOneCardGuide();
+  CardList GetCardGuide(int count);
+  /// Turns the two-sided cards over where they lie.
+  void ChangeSide();
+  /// Makes the next draws give these cards, in this order and whatever the assist wishes. For replaying a situation.
+  void Stack(std::span<const int> indices);
+
+  int GetCardInDeck() const;
+  /// Every card that has left the pile, in order, by the face it showed then.
+  const std::vector<int>& GetCardWithDrawn() const { return _DictCardWithDrawn; }
+  /// Shows on the pile how many cards are left, or would be after `cardDrawned`: the deal counts down as they fly.
+  void UpdateCardInDeck(std::optional<int> cardDrawned = std::nullopt);
+
+ private:
+  void _Shuffle();
+  bool _Remove(AnyCard card);
+  MaybeCard _Next(bool isCheat);
+  void _Record(AnyCard card);
+
+  std::variant<VeltoDeck, VeltoMorvaDeck, VeltoGorrinDeck, VeltoTuveshDeck> _Deck;
+  std::vector<int> _DictCardWithDrawn;
+  CardList _stacked;  // the next one last
+  NodeRef _QuantityCardInDeckText;
+};
+
+inline VeltoDeckManager& DrawPile() { return SceneComponent<VeltoDeckManager>(); }
+
+}  // namespace tolvaret

@@ -1,0 +1,47 @@
+// What kind of card a card is, and which card a bot lays. The kind tests take a card of any family and are false for no
+// card.
+#pragma once
+
+#include "core/color_type_manager.h"
+#include "engine/scene.h"
+#include "match/any_card.h"
+
+namespace tolvaret {
+
+class VeltoGameLogic final : public Component {
+ public:
+  using Component::Component;
+
+  static bool Is(MaybeCard card, CardKind kind) { return card && card->Kind() == kind; }
+  static bool IsWild(MaybeCard card) { return card && IsWildKind(card->Kind()); }
+  static bool IsAction(MaybeCard card) { return card && IsActionKind(card->Kind()); }
+  static bool IsNumber(MaybeCard card) { return Is(card, CardKind::Number); }
+  static bool IsSkip(MaybeCard card) { return Is(card, CardKind::Skip); }
+  static bool IsSkipEveryOne(MaybeCard card) { return Is(card, CardKind::SkipEveryone); }
+  static bool IsReverse(MaybeCard card) { return Is(card, CardKind::Reverse); }
+  static bool IsDrawOne(MaybeCard card) { return Is(card, CardKind::DrawOne); }
+  static bool IsDrawTwo(MaybeCard card) { return Is(card, CardKind::DrawTwo); }
+  static bool IsDrawFive(MaybeCard card) { return Is(card, CardKind::DrawFive); }
+  static bool IsFlip(MaybeCard card) { return Is(card, CardKind::Flip); }
+  static bool IsHit2(MaybeCard card) { return Is(card, CardKind::Hit2); }
+  static bool IsDiscardAllCard(MaybeCard card) { return Is(card, CardKind::DiscardAll); }
+  static bool IsTradeHands(MaybeCard card) { return Is(card, CardKind::TradeHands); }
+  static bool IsDiscardColor(MaybeCard card) { return Is(card, CardKind::DiscardColor); }
+
+  /// A wild shares its colour with nothing.
+  static bool SameColor(MaybeCard lhs, MaybeCard rhs) {
+    return lhs && rhs && lhs->Color() && lhs->Color() == rhs->Color();
+  }
+
+  /// A card that stands for the colour in play; none when the family does not have that colour.
+  template <CardFamily F>
+  static std::optional<Card<F>> GetColorCardToPlay() {
+    return Card<F>::FirstOf(VeltoColorTypeManager::Instance().GetColorPlay());
+  }
+  /// The same for the colour that was in play before the last change.
+  static std::optional<VeltoMorvaCard> GetLastColorMorvaCardToPlay() {
+    return VeltoMorvaCard::FirstOf(VeltoColorTypeManager::Instance().GetLastColorPlay());
+  }
+};
+
+}  // namespace tolvaret

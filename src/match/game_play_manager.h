@@ -1,0 +1,288 @@
+// The controller of the play scene: runs one match from the deal, or the saved match, to the result screen.
+//
+// The play components reach each other through SceneComponent<T>(); Match(), Hands(), DrawPile() and Dealer() are short
+// for the four that everyone needs. Each section below names the file that holds its methods.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <span>
+#include <vector>
+
+#include "core/seat.h"
+#include "engine/scene.h"
+#include "match/any_card.h"
+#include "match/round_manager.h"
+#include "match/turn_phase.h"
+#include "table/table_panel.h"
+
+namespace tolvaret {
+
+enum class ChatLine;
+
+class VeltoGamePlayManager final : public Component {
+ public:
+  explicit VeltoGamePlayManager(Node& node);
+  void OnCreate() override;
+  void OnStart() override;
+  void Update() override;
+
+  /// This match is the tutorial.
+  const bool Guide;
+
+  // The turn (turn_loop.cpp).
+
+  TurnPhase Phase() const { return _phase; }
+  /// Whether a playable card would be accepted from the human now.
+  bool PlayerCanPlayCard() const;
+  /// The top card's effect, or the colour chosen with it, is still pending.
+  bool CardIsChange() const { return _CardIsChange; }
+  /// Also stores it.
+  void SetCardIsChange(bool status);
+  /// The seat on turn has played or passed. Stored at once, so that a kill before the advance gives no second move.
+  void FinishMove();
+  /// Asks for the advance that follows FinishMove. At any other time, and the second time, it does nothing.
+  Routine NextTurn();
+
+  // The pile (played_pile.cpp).
+
+  MaybeCard LastCardPlay() const;
+  /// Empty before the first card.
+  NodeRef LastCardPlayObject() const;
+  /// Makes a card whose object lies on the pile the top card, and stores it.
+  void AddCardPlayed(const NodeRef& object, AnyCard card);
+  /// The one way from a hand to the pile. The object shows the card's face, flies over and lands at `angle`; the card
+  /// it covers turns grey; the card becomes the top card, leaves the seat's hand, and the seat is the last that played.
+  void LayCard(Seat seat, AnyCard card, const NodeRef& object, float angle);
+
+  // The human's hand (human_hand.cpp). Object i stands for card i of the hand's list; all lookups follow from that.
+
+  /// From left to right.
+  const std::vector<NodeRef>& DictCardImage() const { return _hand.objects; }
+  int DictCardImageIndex(const NodeRef& object) const;
+  AnyCard DictObjectAndCard(const NodeRef& object) const;
+  NodeRef DictCardAndObject(AnyCard card) const;
+  /// Whether the card at that place is lifted. At most one is.
+  bool CardPicked(int index) const { return _hand._CardPicking == _hand.objects.at(index); }
+  void SetCardPicking(const NodeRef& cardNew) { _hand._CardPicking = cardNew; }
+  /// No card counts as lifted any more; moves nothing.
+  void UpdateCardPicked() { SetCardPicking(nullptr); }
+  /// Adds the object of the next card of the deal, still face down.
+  void AddDealtCard(const NodeRef& object);
+  /// Sorts a card that has joined the hand into its place, with its new object, and lays the hand out.
+  void InsertCard(AnyCard card, const NodeRef& object);
+  void SortCard();
+  void SortingOrderCardInHandPlayer();
+  /// Exchanges the hands of two seats and shows it.
+  void TradeHand(Seat lhs, Seat rhs);
+
+  // The human's move (human_turn.cpp).
+
+  /// Plays the card of that object, if it may be played now.
+  bool PlayCardButton(const NodeRef& object);
+  void SkipTurnButton();
+  /// The human has pressed the draw pile. False when that is not allowed now.
+  bool BeginHumanDraw();
+  /// After the human's own draw: offers the pass beside a playable card, and passes when there is none.
+  void OfferAfterDrawChoice();
+  /// Shows the pass button while the human may pass, unless a drag is `covering` it.
+  void UpdatePassButton(bool covering = false);
+  /// Greys the unplayable cards anew, if the human is making a move.
+  void RefreshGuide();
+
+  // The human's choices (choices.cpp).
+
+  void SwitchPickColor(bool status);
+  /// Takes the light colour of the button, which stands for its dark twin on the dark side.
+  void PickColor(VeltoColorType color);
+  void TradeHandButton(Seat partner);
+  void ShowChooseTuveshLauncherPopup();
+  void ChooseSlotTuveshButton(int index);
+  void ChallengeButton(bool Accept);
+
+  // The one-card call (one_card_call.cpp).
+
+  void VeltoButtonClick();
+  /// Lets the human reach one card without a penalty, until the call is next cleared.
+  void WaiveCall() { _call.VeltoButtonClicked = true; }
+  /// Run after every change of a seat's hand.
+  void CheckShowAlertVelto(Seat position);
+  void StartEffectVelto();
+  void StopEffectVelto();
+
+  // The pet's bonus (pet_bonus.cpp) and the ways out (match_end.cpp).
+
+  void TakeBonusButton();
+  void PlayAgainClick();
+  void BackGame();
+
+  // The table panel (table/table_panel.cpp).
+
+  void UpdateName();
+  void UpdateAvatar();
+  void UpdateMoney();
+  void UpdateBotCardCount(Seat position);
+  void EffectDrawCard(Seat TurnPlayer, int cardPlus);
+  void TurnOffAllEffectPlayer();
+  void SwitchTheArrowDeckDraw(bool status);
+  void SwitchSound();
+  void ChangeCircleColor();
+  void UpdateIconCard(const NodeRef& obj, MaybeCard card);
+  void UpdateColorIconCard(const NodeRef& obj);
+
+ private:
+  static constexpr int kHandOrder = 350;  // of the leftmost card
+
+  struct IdleNag {
+    Routine _IETimeTurnPlayer;
+    int _TimeTurn = 0;  // seconds
+  };
+  struct PlayedCard {
+    NodeRef object;
+    AnyCard card;
+  };
+  struct HumanHand {
+    std::vector<NodeRef> objects;
+    NodeRef _CardPicking;  // the lifted card
+  };
+  struct Choices {
+    explicit Choices(const Node& scene);
+    NodeRef _PickColor, _TradeHandPopup, _TuveshChoosePopup, _ChallengePopup;
+    std::vector<NodeRef> _DrawFourButton, _ChooseSlotTuveshLauncherButton, _CardInTuveshLauncherPopup;
+    bool challenged = false;  // the human's last answer
+  };
+  struct OneCardCall {
+    explicit OneCardCall(const Node& scene);
+    NodeRef _VeltoButton;
+    std::vector<NodeRef> _AlertVelto;  // by seat
+    Routine _IEEffectVelto;
+    bool VeltoButtonClicked = false;
+    bool judged = false;  // the human's present last card has had its check
+  };
+  struct PetBonus {
+    explicit PetBonus(const Node& scene);
+    NodeRef _BoardTimeImage, _TimeFillImage, _BonusButton, _AlertTimeToGetBonus, _PetBonusUsing;
+    Routine _IETimingBonusPet;
+    float _TimePlayed = 0;
+    std::uint64_t _moneyBonus = 0;  // waiting to be taken
+  };
+
+  // match_start.cpp
+  void _BindButtons();
+  void _PrepareTable();
+  void _LauncherOrDeck();
+  static void _SeatTutorial();
+  static void _GreetTable();
+  Routine _LifeOfNewGame();
+  Routine _DealTutorial();
+  Routine _DealMatch();
+  Routine _ShowDeal();
+  Routine _CheckFirstTurn();
+  void _UpdateBotCardCounts();
+
+  // resume.cpp
+  Routine _ApplyGameSave();
+  Routine CheckToTurn();
+
+  // turn_loop.cpp
+  void _Enter(TurnPhase phase);
+  Routine _WaitToNextTurn();
+  Routine _NextTurn();
+  Routine _WaitForCardsAtRest() const;
+  void _NextTurnPlayer();
+  void _CheckChangeRound();
+  void _LightSeatOnTurn();
+  Routine _HandOver(double botDelay);
+  void _ToTurnPlayer();
+  void _PlayCardAI();
+  Routine _CountTimeTurn();
+
+  // card_effects.cpp
+  Routine _ApplyTopCard();
+  void _RulesPlaying();
+  void _DoSkip();
+  void _LoseTurnAndDraw(int count);
+  void _CheckWildAllHit();
+  void _Penalise(Seat seat, int count);
+  Routine _DrawCard(Seat playerPosition, int numberCard);
+  static void _Complain(Seat victim, ChatLine line);
+
+  // morva_effects.cpp
+  void _CheckSkipEveryOneTurn();
+  void _CheckFlip();
+  Routine _OfferChallenge();
+  Routine _ChallengeMorvaRules(bool Accept);
+  Routine _CheckWildDrawColor(bool ContainSameColor, bool Challenge);
+  void _LayDrawnColor(Seat seat, AnyCard card);
+
+  // played_pile.cpp
+  static Routine PlayCardScale(NodeRef Obj);
+  static Routine SetLayerAfter(NodeRef obj, int layer, double timeWait);
+
+  // human_hand.cpp
+  void _AdoptCardObject(const NodeRef& object, int index);
+  void _RebuildHandObjects(Vec2 from);
+  void _BindHand();
+  void _CancelDrag();
+  void _MoveCardToPile(AnyCard card);
+  void _PlayLastMorvaCard(AnyCard card);
+
+  // human_turn.cpp
+  void _DiscardColorOf(AnyCard played);
+
+  // choices.cpp
+  void _BindChoices();
+  void _ChooseColor();
+  void _ChoosePartner();
+  Routine _ShowPickerSoon();
+  void _ChangeColor(VeltoMorvaSide Side);
+  Routine _EffectChangeColor(VeltoColorType Color);
+
+  // one_card_call.cpp
+  void _CheckBotAlert(Seat bot);
+  void _CheckHumanAlert();
+  Routine _ImageChangeVelto();
+
+  // pet_bonus.cpp
+  void _InitPetBonus();
+  void _StopPetBonus();
+  Routine _FillTime();
+  Routine _ShowOffAlertBonus();
+  void _ShowBonusButton(bool ready);
+  Routine _EffectIncrease(std::uint64_t Currency);
+  Routine _EffectCoin(std::uint64_t amount);
+  Routine _RotationVertical();
+
+  // match_end.cpp
+  Routine _EndMatch();
+  void _ShowResult(std::span<const Seat> TopRank);
+  void _CloseMatch(std::span<const Seat> TopRank);
+  static void _UpdateHistoryData(std::span<const Seat> TopRank);
+  static void _UpdateStatistic(Seat winner);
+  static void _CheckUnlockRules();
+
+  // table/table_panel.cpp. The badges fly to the seat that is on turn when they are started.
+  void _ShowOffUser();
+  void _ShowOffAllLightEffectTurn();
+  void _UpdateSpriteSound();
+  Routine _ShowAlertTutorial(bool Status);
+  void _ChangeCircleWay(TurnDirection Way);
+  Routine _MoveSkipImageToPlayer(VeltoColorType color);
+  Routine _MoveDraw1ImageToPlayer(VeltoColorType color);
+  Routine _MoveDraw5ImageToPlayer(VeltoColorType color);
+
+  TurnPhase _phase = TurnPhase::Dealing;
+  bool _CardIsChange = true;
+  int _penaltyDraws = 0;  // under way
+  IdleNag _nag;
+  std::deque<PlayedCard> _CardPlayed;  // the last few, the top card last
+  HumanHand _hand;
+  Choices _choices{node()};
+  OneCardCall _call{node()};
+  PetBonus _pet{node()};
+  TablePanel _panel{node()};
+};
+
+inline VeltoGamePlayManager& Match() { return SceneComponent<VeltoGamePlayManager>(); }
+
+}  // namespace tolvaret
