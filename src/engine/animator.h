@@ -59,6 +59,8 @@ class Animator final : public Component {
   struct Pose {
     Vec2 offset{}, scale{1, 1};
     float rotation = 0, turnY = 0, opacity = 1;
+
+    Pose Towards(const Pose& other, float share) const;
   };
   struct Target {
     NodeRef node;
@@ -71,7 +73,6 @@ class Animator final : public Component {
 
   std::shared_ptr<const ClipSet> _set;
   std::vector<Target> _targets;
-  std::vector<Pose> _poses;
   std::map<std::string, bool> _bools;
   std::string _current;
   const ClipSet::Clip* _clip = nullptr;  // null once it has ended

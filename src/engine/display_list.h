@@ -22,6 +22,8 @@ class DisplayList {
   /// The topmost node at the point that takes the pointer, even if its button is disabled.
   NodeRef HitTest(Vec2 point) const;
 
+  /// Whether a tap somewhere would reach the node now.
+  bool Reachable(const Node& node) const;
   /// A point at which a tap would reach that control now.
   std::optional<Vec2> Locate(std::string_view control) const;
   /// The names of all controls that a tap would reach now.

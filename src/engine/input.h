@@ -47,7 +47,7 @@ class Input {
   void _Hover(const NodeRef& node);
   void _Press(const NodeRef& node, Vec2 point);
   void _Move(Vec2 point);
-  void _BeginDrag(Vec2 point);
+  void _BeginDrag(Vec2 point, Vec2 movement);
   void _Release(const NodeRef& under, Vec2 point, bool cancelled);
   void _Type(const InputEvent& event);
 
@@ -55,7 +55,7 @@ class Input {
   NodeRef _hovered, _pressed, _dragged, _focus;
   std::optional<Vec2> _pressPoint;  // while the pointer is down
   Vec2 _lastPoint{};
-  bool _movedOff = false;
+  bool _movedOff = false, _mayClick = false;
   bool _backHeld = false, _backPressed = false;
 };
 

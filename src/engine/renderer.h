@@ -15,6 +15,10 @@ enum class Font { Title, Body };
 struct Quad {
   std::array<Vec2, 4> corners;  // on the canvas: bottom left, bottom right, top right, top left of the picture
   Rect part;                    // the part of the picture, 0 to 1 each way from its bottom left corner
+
+  static Quad Of(const Affine& map, const Rect& area, const Rect& part = {{0, 0}, {1, 1}}) {
+    return {{map * area.min, map * area.At({1, 0}), map * area.max, map * area.At({0, 1})}, part};
+  }
 };
 
 enum class Blend { Normal, Additive };

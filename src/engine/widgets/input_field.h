@@ -31,6 +31,7 @@ class InputField final : public Component {
  private:
   void _Edit(std::string_view value);
 
+  NodeRef _label;
   int _limit;
 };
 
