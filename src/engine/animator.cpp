@@ -22,7 +22,9 @@ Animator::Animator(Node& node, std::shared_ptr<const ClipSet> clips, bool enable
     : Component(node), _set(std::move(clips)), _enabled(enabled) {
   for (const std::string& path : _set->targets) {
     const NodeRef target = path.empty() ? NodeRef(node) : Find(path);
-    _targets.push_back({target, target->Position(), target->Scale(), target->Rotation()});
+    const float opacity = target->GroupTint().a;
+    _targets.push_back(
+        {target, target->Position(), target->Scale(), target->Rotation(), opacity, {.opacity = opacity}});
   }
   if (!_set->first.empty()) SetTrigger(_set->first);
 }
@@ -80,7 +82,7 @@ void Animator::Update() {
 
 void Animator::_Apply() {
   const float time = _clip->loops && _clip->length > 0 ? std::fmod(_time, _clip->length) : _time;
-  for (Target& target : _targets) target.shown = {};
+  for (Target& target : _targets) target.shown = {.opacity = target.restOpacity};
   for (const ClipSet::Track& track : _clip->tracks) {
     Pose& pose = _targets[track.target].shown;
     const float value = Sample(track.keys, time);

@@ -66,6 +66,7 @@ class Animator final : public Component {
     NodeRef node;
     Vec2 restPosition, restScale;
     Vec3 restRotation;
+    float restOpacity;
     Pose shown, before;
   };
 
