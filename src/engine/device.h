@@ -40,6 +40,8 @@ class Preferences {
   virtual void Flush() = 0;
   /// Stores all that was flushed as one transaction. The engine calls it at the end of every frame.
   virtual void Commit() = 0;
+  /// What the player must be told about the store, such as that it cannot be written. Each warning comes once.
+  virtual std::optional<std::string> TakeWarning() { return std::nullopt; }
 };
 
 struct HttpReply {

@@ -1,0 +1,29 @@
+// One run of the game. It owns all that lives for the run, so destroying it and making another is a restart.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/engine.h"
+
+namespace tolvaret {
+
+struct RunOptions {
+  std::uint64_t seed = 0;
+  Viewport viewport;
+  std::string serviceUrl;  // of the publisher's web service; empty for the one of the build's settings
+  bool ads = true;         // whether there are rewarded videos to be had
+};
+
+class Application {
+ public:
+  /// Runs the first frame, which builds the loading scene. The device must outlive the application.
+  Application(const Device& device, const RunOptions& options);
+
+  Engine& engine() { return _engine; }
+
+ private:
+  Engine _engine;
+};
+
+}  // namespace tolvaret

@@ -1,0 +1,124 @@
+#include "platform/curl_http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/owned.h"
+
+namespace tolvaret::platform {
+namespace {
+
+constexpr const char* kProtocols = "http,https";
+constexpr long kMostRedirects = 5;
+constexpr int kWaitMilliseconds = 100;
+
+}  // namespace
+
+class CurlHttp::Session {
+ public:
+  Session() {
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) _multi = curl_multi_init();
+    if (!_multi) throw std::runtime_error("libcurl cannot start");
+  }
+  ~Session() {
+    curl_multi_cleanup(_multi);
+    curl_global_cleanup();
+  }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  CURLM* Multi() const { return _multi; }
+
+ private:
+  CURLM* _multi = nullptr;
+};
+
+class CurlHttp::Transfer {
+ public:
+  Transfer(CURLM* multi, const std::string& url, float timeoutSeconds, const std::shared_ptr<HttpReply>& reply)
+      : _multi(multi), _easy(curl_easy_init()), _reply(reply) {
+    CURL* easy = _easy.get();
+    if (!easy) throw std::bad_alloc();
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
+    // To libcurl, zero would mean no time-out at all.
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(timeoutSeconds * 1000)));
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // A name lookup that hangs must not hold up the frame in which its request times out.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::_Receive);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+    curl_multi_add_handle(_multi, easy);
+  }
+  ~Transfer() { curl_multi_remove_handle(_multi, _easy.get()); }
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
+
+  /// Ended, or dropped by whoever asked.
+  bool Over() const { return _reply.expired(); }
+
+  void End(CURLcode result) {
+    if (const std::shared_ptr<HttpReply> reply = _reply.lock()) {
+      reply->done = true;
+      reply->error = _Error(result);
+      if (reply->error.empty()) reply->body = std::move(_body);
+    }
+    _reply.reset();
+  }
+
+ private:
+  static std::size_t _Receive(char* data, std::size_t /*one*/, std::size_t size, void* transfer) {
+    std::string& body = static_cast<Transfer*>(transfer)->_body;
+    if (body.size() + size > kLargestBody) return 0;
+    body.append(data, size);
+    return size;
+  }
+
+  std::string _Error(CURLcode result) const {
+    if (result == CURLE_WRITE_ERROR) return "the reply is too large";
+    if (result != CURLE_OK) return curl_easy_strerror(result);
+    long status = 0;
+    curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    return status / 100 == 2 ? "" : "HTTP status " + std::to_string(status);
+  }
+
+  CURLM* _multi;
+  Owned<CURL, curl_easy_cleanup> _easy;
+  std::weak_ptr<HttpReply> _reply;
+  std::string _body;
+};
+
+CurlHttp::CurlHttp() = default;
+CurlHttp::~CurlHttp() = default;
+
+std::shared_ptr<const HttpReply> CurlHttp::Get(const std::string& url, float timeoutSeconds) {
+  if (!_session) _session = std::make_unique<Session>();
+  auto reply = std::make_shared<HttpReply>();
+  _transfers.emplace_back(_session->Multi(), url, timeoutSeconds, reply);
+  return reply;
+}
+
+void CurlHttp::Poll() {
+  if (_transfers.empty()) return;
+  int count = 0;
+  curl_multi_perform(_session->Multi(), &count);
+  while (const CURLMsg* message = curl_multi_info_read(_session->Multi(), &count)) {
+    Transfer* transfer = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    transfer->End(message->data.result);
+  }
+  _transfers.remove_if([](const Transfer& transfer) { return transfer.Over(); });
+}
+
+void CurlHttp::Finish() {
+  for (Poll(); !_transfers.empty(); Poll()) curl_multi_poll(_session->Multi(), nullptr, 0, kWaitMilliseconds, nullptr);
+}
+
+}  // namespace tolvaret::platform

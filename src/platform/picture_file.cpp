@@ -1,0 +1,90 @@
+#include "platform/picture_file.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace tolvaret::platform {
+namespace {
+
+using File = std::span<const std::uint8_t>;
+
+// The signature, then the length and the name of the header chunk, which always comes first.
+constexpr std::array<std::uint8_t, 16> kPngStart = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                                    0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+constexpr std::array<std::uint8_t, 2> kJpegStart = {0xFF, 0xD8};
+
+bool StartsWith(File file, File start) {
+  return file.size() >= start.size() && std::ranges::equal(file.first(start.size()), start);
+}
+
+std::uint32_t BigEndian(File file, std::size_t at, std::size_t bytes) {
+  std::uint32_t number = 0;
+  for (const std::uint8_t byte : file.subspan(at, bytes)) number = number << 8 | byte;
+  return number;
+}
+
+std::optional<std::uint32_t> LongerPngSide(File file) {
+  constexpr std::size_t kWidthAt = kPngStart.size(), kHeightAt = kWidthAt + 4;
+  if (file.size() < kHeightAt + 4) return std::nullopt;
+  return std::max(BigEndian(file, kWidthAt, 4), BigEndian(file, kHeightAt, 4));
+}
+
+/// A JPEG is a series of segments, each 0xFF, a marker and a length. That of the frame holds the size.
+std::optional<std::uint32_t> LongerJpegSide(File file) {
+  constexpr std::uint8_t kLead = 0xFF, kFirstFrame = 0xC0, kLastFrame = 0xC2;  // baseline to progressive
+  constexpr std::uint8_t kHuffmanTable = 0xC4, kFirstOtherTable = 0xDB;
+  constexpr std::size_t kLengthAt = 2, kHeightAt = 5, kWidthAt = 7;
+  for (std::size_t at = kJpegStart.size(); at + kWidthAt + 2 <= file.size() && file[at] == kLead;) {
+    const std::uint8_t marker = file[at + 1];
+    if (marker >= kFirstFrame && marker <= kLastFrame) {
+      return std::max(BigEndian(file, at + kHeightAt, 2), BigEndian(file, at + kWidthAt, 2));
+    }
+    // Skipping anything else might pass over a frame that the decoder does see.
+    if (marker != kHuffmanTable && marker < kFirstOtherTable) break;
+    at += marker == kLead ? 1 : kLengthAt + BigEndian(file, at + kLengthAt, 2);
+  }
+  return std::nullopt;
+}
+
+std::size_t Append(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
+  Bytes& bytes = *static_cast<Bytes*>(stream->hidden.unknown.data1);
+  const auto* first = static_cast<const std::uint8_t*>(data);
+  bytes.insert(bytes.end(), first, first + size * count);
+  return count;
+}
+
+}  // namespace
+
+bool IsPng(File file) { return StartsWith(file, kPngStart); }
+
+Bitmap DecodeOwnPicture(const Picture& picture) {
+  const Bytes file = picture.readPng();
+  SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE);
+  if (!surface) throw std::runtime_error("the picture " + picture.name + " is damaged: " + IMG_GetError());
+  return Bitmap(surface);
+}
+
+std::optional<Bitmap> DecodeForeignPicture(File file) {
+  const bool png = IsPng(file);
+  if (!png && !StartsWith(file, kJpegStart)) return std::nullopt;
+  const std::optional<std::uint32_t> side = png ? LongerPngSide(file) : LongerJpegSide(file);
+  if (!side || *side > kLargestPictureSide) return std::nullopt;
+
+  const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
+  SDL_Surface* surface = png ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get());
+  if (!surface) return std::nullopt;
+  return Bitmap(surface);
+}
+
+Bytes EncodePng(const Bitmap& bitmap) {
+  Bytes png;
+  SDL_RWops stream{.write = Append};
+  stream.hidden.unknown.data1 = &png;
+  if (IMG_SavePNG_RW(bitmap.Surface(), &stream, 0) != 0) throw std::runtime_error(IMG_GetError());
+  return png;
+}
+
+}  // namespace tolvaret::platform

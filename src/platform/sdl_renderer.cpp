@@ -1,0 +1,153 @@
+#include "platform/sdl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+namespace tolvaret::platform {
+namespace {
+
+using Corners = std::array<Vec2, 4>;
+
+/// Where the picture's own axes point on the canvas, each as long as the whole picture is there.
+std::array<Vec2, 2> AxesOf(const Quad& quad) {
+  const Vec2 part = quad.part.Size();
+  return {(quad.corners[1] - quad.corners[0]) / part.x, (quad.corners[3] - quad.corners[0]) / part.y};
+}
+
+bool IsUpright(const Quad& quad) {
+  constexpr float kTolerance = 0.01f;
+  const Vec2 base = glm::abs(quad.corners[1] - quad.corners[0]);
+  return std::min(base.x, base.y) < kTolerance;
+}
+
+bool Shows(const Corners& corners, const Rect& clip) {
+  Rect bounds{corners[0], corners[0]};
+  for (const Vec2 corner : corners) bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
+  return !bounds.Intersection(clip).Empty();
+}
+
+/// Deals with the sides of a quad that are the picture's own edges, beyond which its texture is clear. A soft edge
+/// reaches half a texel out, which smooths it at any angle. A hard one samples no nearer than half a texel in, so that
+/// a backdrop or a stretched bar is solid to its last pixel.
+Quad WithEdges(Quad quad, Vec2 extent, glm::bvec2 soft) {
+  constexpr std::array<std::array<int, 2>, 2> kLowCorners = {{{0, 3}, {0, 1}}}, kHighCorners = {{{1, 2}, {2, 3}}};
+  constexpr float kAtEdge = 1e-4f;
+  const std::array<Vec2, 2> axes = AxesOf(quad);
+  for (int axis = 0; axis < 2; ++axis) {
+    const auto adjust = [&](float& side, const std::array<int, 2>& corners, float outwards) {
+      const float step = outwards * 0.5f / extent[axis];
+      side += soft[axis] ? step : -step;
+      if (!soft[axis]) return;
+      for (const int corner : corners) quad.corners[corner] += axes[axis] * step;
+    };
+    if (quad.part.min[axis] < kAtEdge) adjust(quad.part.min[axis], kLowCorners[axis], -1);
+    if (quad.part.max[axis] > 1 - kAtEdge) adjust(quad.part.max[axis], kHighCorners[axis], 1);
+  }
+  return quad;
+}
+
+Rect TexelsOf(const Rect& part, const PictureCache::Level& level) {
+  const auto place = [&](float x, float y) {
+    return (Vec2(x, 1 - y) * level.extent + 1.f) / Vec2(level.texture.Size());
+  };
+  return {place(part.min.x, part.max.y), place(part.max.x, part.min.y)};
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
+    : _renderer(renderer),
+      _fonts(fonts),
+      _blending(renderer),
+      _pictures(renderer, _blending),
+      _glyphs(renderer, _blending) {}
+
+void SdlRenderer::BeginFrame(const Viewport& viewport) {
+  _pixelsPerUnit = viewport.PixelsPerUnit();
+  _toScreen = {{_pixelsPerUnit, 0}, {0, -_pixelsPerUnit}, viewport.ToPixel({0, 0})};
+  _canvas = {viewport.CanvasSize() * -0.5f, viewport.CanvasSize() * 0.5f};
+
+  // On a screen beyond the canvas's range of shapes, this is what shows beside it.
+  SDL_SetRenderDrawColor(_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(_renderer);
+  SetClip(_canvas);
+}
+
+void SdlRenderer::SetClip(const Rect& clip) {
+  _clip = clip.Intersection(_canvas);
+  if (_clip.Empty()) return;  // nothing will be submitted
+  const Rect pixels = _toScreen.Bounds(_clip);
+  const glm::ivec2 min = glm::round(pixels.min), max = glm::round(pixels.max);
+  const SDL_Rect box{min.x, min.y, max.x - min.x, max.y - min.y};
+  SDL_RenderSetClipRect(_renderer, &box);
+}
+
+void SdlRenderer::DrawQuads(const PictureRef& picture, std::span<const Quad> quads, Color color, Blend blend) {
+  const auto shows = [&](const Quad& quad) { return (!picture || !quad.part.Empty()) && Shows(quad.corners, _clip); };
+  if (color.a <= 0 || std::ranges::none_of(quads, shows)) return;
+  const SDL_Color vertexColor = _blending.VertexColor(color);
+  const bool covers = blend == Blend::Normal && vertexColor.a == SDL_ALPHA_OPAQUE;
+
+  if (!picture) {
+    SDL_SetRenderDrawBlendMode(_renderer, covers ? SDL_BLENDMODE_NONE : _blending.Mode(blend));
+    for (const Quad& quad : quads) _Submit(nullptr, quad.corners, {}, vertexColor);
+    return;
+  }
+
+  const auto screenSizeOf = [&](const Quad& quad) {
+    const std::array<Vec2, 2> axes = AxesOf(quad);
+    return Vec2(glm::length(axes[0]), glm::length(axes[1])) * _pixelsPerUnit;
+  };
+  // The first quad of a nine-slice picture is a corner, which is never stretched.
+  const Quad& first = *std::ranges::find_if(quads, [](const Quad& quad) { return !quad.part.Empty(); });
+  const PictureCache::Level& level = _pictures.LevelFor(picture, screenSizeOf(first));
+  const bool upright = IsUpright(first);
+  const bool solid = level.opaque && upright;
+  SDL_SetTextureBlendMode(level.texture.Get(), solid && covers ? SDL_BLENDMODE_NONE : _blending.Mode(blend));
+
+  for (const Quad& quad : quads) {
+    if (!shows(quad)) continue;
+    const glm::bvec2 reduced = glm::lessThan(screenSizeOf(quad), level.extent);
+    const Quad edged = WithEdges(quad, level.extent, upright && !solid ? reduced : glm::bvec2(!upright));
+    _Submit(level.texture.Get(), edged.corners, TexelsOf(edged.part, level), vertexColor);
+  }
+}
+
+void SdlRenderer::DrawText(Font font, float size, std::string_view line, const Affine& transform, Color color) {
+  if (color.a <= 0) return;
+  const Affine toCanvas =
+      transform * Affine::Scaling(Vec2(size)) * Affine::Translation({0, -_fonts.CapHeight(font) / 2});
+  const int keptSize = GlyphAtlas::SizeFor(std::max(glm::length(toCanvas.x), glm::length(toCanvas.y)) * _pixelsPerUnit);
+  const SDL_Color ink = _blending.VertexColor(color), ownColours = _blending.VertexColor(kWhite.WithAlpha(color.a));
+
+  for (const PlacedLetter& letter : _fonts.Set(font, line)) {
+    const std::optional<GlyphAtlas::Glyph>& glyph = _glyphs.Find(letter, keptSize);
+    if (!glyph) continue;
+    const auto corner = [&](float x, float y) { return toCanvas * (glyph->box.At({x, y}) + Vec2(letter.x, 0)); };
+    _Submit(_glyphs.Get(), {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, glyph->texels,
+            glyph->coloured ? ownColours : ink);
+  }
+}
+
+void SdlRenderer::EndFrame() { _pictures.EndFrame(); }
+
+void SdlRenderer::ReleasePictures() {
+  _pictures.Clear();
+  _glyphs.Clear();
+}
+
+void SdlRenderer::_Submit(SDL_Texture* texture, const Corners& corners, const Rect& texels, SDL_Color color) {
+  constexpr std::array kTriangles = {0, 1, 2, 0, 2, 3};
+  constexpr std::array<Vec2, 4> kTexelCorners = {{{0, 1}, {1, 1}, {1, 0}, {0, 0}}};
+  if (!Shows(corners, _clip)) return;
+  std::array<SDL_Vertex, 4> vertices{};
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const Vec2 pixel = _toScreen * corners[i], texel = texels.At(kTexelCorners[i]);
+    vertices[i] = {{pixel.x, pixel.y}, color, {texel.x, texel.y}};
+  }
+  SDL_RenderGeometry(_renderer, texture, vertices.data(), vertices.size(), kTriangles.data(), kTriangles.size());
+}
+
+}  // namespace tolvaret::platform

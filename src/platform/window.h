@@ -1,0 +1,44 @@
+// The surface that the game is drawn on: a window on the desktop, or one that no display shows.
+#pragma once
+
+#include <SDL.h>
+
+#include <string_view>
+
+#include "engine/math.h"
+#include "engine/picture.h"
+#include "platform/bitmap.h"
+#include "platform/owned.h"
+#include "platform/subsystem.h"
+
+namespace tolvaret::platform {
+
+/// Reads "1280x720". Throws when it is no such size, or none that a window can have.
+glm::ivec2 ParseWindowSize(std::string_view text);
+
+class Window {
+ public:
+  enum class Kind { Desktop, Offscreen };
+
+  /// Throws when there is no display, or nothing to draw with.
+  Window(Kind kind, glm::ivec2 size);
+
+  SDL_Renderer* Renderer() const { return _renderer.get(); }
+  /// In real pixels, of which a dense screen has more than the size that was asked for.
+  Viewport viewport() const;
+  /// The pixel at a position that a mouse event gives.
+  Vec2 ToPixel(Vec2 position) const;
+  bool Minimised() const;
+  void SetIcon(const Picture& picture);
+
+  void Present() { SDL_RenderPresent(Renderer()); }
+  /// What has been drawn since the last Present.
+  Bitmap Capture() const;
+
+ private:
+  Subsystem _video;
+  Owned<SDL_Window, SDL_DestroyWindow> _window;
+  Owned<SDL_Renderer, SDL_DestroyRenderer> _renderer;
+};
+
+}  // namespace tolvaret::platform
