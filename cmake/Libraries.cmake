@@ -11,7 +11,7 @@ pkg_check_modules(Fontconfig REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
-pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
+pkg_check_modules(Webp REQUIRED IMPORTED_TARGET libwebp)
 
 if(TOLVARET_TESTS)
   find_package(GTest REQUIRED)

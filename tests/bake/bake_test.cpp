@@ -1,5 +1,5 @@
 #include <gmock/gmock.h>
-#include <png.h>
+#include <webp/decode.h>
 
 #include <array>
 #include <nlohmann/json.hpp>
@@ -55,7 +55,7 @@ TEST_F(Bake, FilesEverySourceInItsBundle) {
 
   const Bundles bundles = Gather();
   const Archive& menu = bundles.at("menu");
-  EXPECT_THAT(menu, ElementsAre(Key("layouts/shop/row.json"), Key("pictures.json"), Key("pictures/ui/panel.png"),
+  EXPECT_THAT(menu, ElementsAre(Key("layouts/shop/row.json"), Key("pictures.json"), Key("pictures/ui/panel.webp"),
                                 Key("scenes/Menu.json")));
   EXPECT_EQ(menu.at("layouts/shop/row.json"), R"({"z":1,"a":2})");
   EXPECT_EQ(nlohmann::json::parse(menu.at("pictures.json")),
@@ -65,13 +65,13 @@ TEST_F(Bake, FilesEverySourceInItsBundle) {
 
 TEST_F(Bake, KeepsColourInTranslucentAndClearPixels) {
   Write("art/play/half.svg", Svg(R"(<rect width="2" height="2" fill="#f00" opacity=".6"/>)"));
-  const std::string png = Gather().at("play").at("pictures/half.png");
+  const std::string webp = Gather().at("play").at("pictures/half.webp");
 
-  png_image image{.version = PNG_IMAGE_VERSION};
-  ASSERT_TRUE(png_image_begin_read_from_memory(&image, png.data(), png.size()));
-  std::vector<std::array<std::uint8_t, 4>> pixels(image.width * image.height);
-  ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
-  EXPECT_EQ(std::pair(image.width, image.height), std::pair(6U, 3U));
+  constexpr int kWidth = 6;
+  constexpr int kHeight = 3;
+  std::array<std::array<std::uint8_t, 4>, kWidth * kHeight> pixels{};
+  ASSERT_TRUE(WebPDecodeRGBAInto(reinterpret_cast<const std::uint8_t*>(webp.data()), webp.size(),
+                                 reinterpret_cast<std::uint8_t*>(&pixels), sizeof pixels, kWidth * 4));
   EXPECT_THAT(pixels.front(), ElementsAre(255, 0, 0, 153));
   EXPECT_THAT(pixels.back(), ElementsAre(255, 0, 0, 0));
 }
@@ -86,7 +86,7 @@ TEST_F(Bake, RedrawsOnlyWhatChanged) {
 
   Write("art/play/parts/part.svg", "<rect/>");
   EXPECT_EQ(cache.Update(Pictures()), 1);
-  EXPECT_EQ(FilesBelow(_root / "cache", ".png").size(), 2);
+  EXPECT_EQ(FilesBelow(_root / "cache", ".webp").size(), 2);
 }
 
 TEST_F(Bake, NamesTheFileAndTheFaultOfABadSource) {

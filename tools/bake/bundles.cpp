@@ -44,7 +44,7 @@ void AddPictures(Bundles& bundles, const BundleSources& sources) {
 
   std::map<std::string, nlohmann::json::object_t> catalogues;
   for (const Picture& picture : pictures) {
-    BundleNamed(bundles, picture.bundle, picture.source)["pictures/" + picture.name + ".png"] = cache.Png(picture);
+    BundleNamed(bundles, picture.bundle, picture.source)["pictures/" + picture.name + ".webp"] = cache.Webp(picture);
     nlohmann::json& entry = catalogues[picture.bundle][picture.name];
     entry["size"] = {picture.width, picture.height};
     if (!picture.slice.empty()) entry["slice"] = picture.slice;

@@ -69,6 +69,17 @@ void DrawCell(cairo_t* pen, const Cell& cell) {
   cairo_restore(pen);
 }
 
+std::string EncodePng(const Canvas& canvas) {
+  const auto append = [](void* text, const unsigned char* bytes, unsigned size) {
+    static_cast<std::string*>(text)->append(reinterpret_cast<const char*>(bytes), size);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  std::string png;
+  const cairo_status_t status = cairo_surface_write_to_png_stream(canvas.surface.get(), append, &png);
+  if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(cairo_status_to_string(status));
+  return png;
+}
+
 }  // namespace
 
 std::string ContactSheet(const std::vector<Picture>& pictures, const SheetStyle& style) {

@@ -1,7 +1,7 @@
 #include "bake/raster.h"
 
 #include <librsvg/rsvg.h>
-#include <png.h>
+#include <webp/encode.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +14,9 @@ namespace {
 constexpr double kPixelsPerUnit = 1.5;
 // What every graphics card can hold as one texture.
 constexpr int kMaxPixels = 4096;
+constexpr int kMaxLosslessArea = 128 * 128;
+// Out of 100. Lower, and the skies begin to show blocks.
+constexpr float kLossyQuality = 96;
 
 struct Pixel {
   std::uint8_t r, g, b, a;
@@ -51,6 +54,42 @@ void BleedColours(std::vector<Pixel>& pixels, int width, int height) {
   }
 }
 
+std::string EncodeWebp(const Canvas& canvas, bool lossless) {
+  cairo_surface_t* surface = canvas.surface.get();
+  cairo_surface_flush(surface);
+  const int width = cairo_image_surface_get_width(surface);
+  const int height = cairo_image_surface_get_height(surface);
+  // Rows of 32-bit pixels have no padding.
+  const auto* argb = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
+  std::vector<Pixel> pixels(static_cast<std::size_t>(width) * height);
+  std::transform(argb, argb + pixels.size(), pixels.begin(), Unpremultiplied);
+  BleedColours(pixels, width, height);
+
+  WebPConfig config;
+  WebPPicture image;
+  if (!WebPConfigInit(&config) || !WebPPictureInit(&image)) throw std::runtime_error("libwebp has the wrong version");
+  const Owned<WebPPicture, WebPPictureFree> image_pixels(&image);
+  config.lossless = lossless;
+  if (!lossless) config.quality = kLossyQuality;
+  config.use_sharp_yuv = true;
+  config.exact = true;  // Keeps the colours of clear pixels.
+
+  std::string webp;
+  image.use_argb = true;
+  image.width = width;
+  image.height = height;
+  image.custom_ptr = &webp;
+  image.writer = [](const std::uint8_t* bytes, std::size_t size, const WebPPicture* written) {
+    static_cast<std::string*>(written->custom_ptr)->append(reinterpret_cast<const char*>(bytes), size);
+    return 1;
+  };
+  const auto* rgba = reinterpret_cast<const std::uint8_t*>(pixels.data());
+  if (!WebPPictureImportRGBA(&image, rgba, width * static_cast<int>(sizeof(Pixel))) || !WebPEncode(&config, &image)) {
+    throw std::runtime_error("libwebp failed with error " + std::to_string(image.error_code));
+  }
+  return webp;
+}
+
 int PixelsFor(const Picture& picture, double units) {
   const double pixels = std::max(1.0, std::round(units * picture.largest_scale * kPixelsPerUnit));
   if (pixels > kMaxPixels) throw picture.Error("is too large: lower its data-scale");
@@ -75,37 +114,14 @@ void Draw(const Picture& picture, cairo_t* pen) {
   throw picture.Error(error->message);
 }
 
-std::string EncodePng(const Canvas& canvas) {
-  cairo_surface_t* surface = canvas.surface.get();
-  cairo_surface_flush(surface);
-  const int width = cairo_image_surface_get_width(surface);
-  const int height = cairo_image_surface_get_height(surface);
-  // Rows of 32-bit pixels have no padding.
-  const auto* argb = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
-  std::vector<Pixel> pixels(static_cast<std::size_t>(width) * height);
-  std::transform(argb, argb + pixels.size(), pixels.begin(), Unpremultiplied);
-  BleedColours(pixels, width, height);
-
-  png_image image{.version = PNG_IMAGE_VERSION,
-                  .width = static_cast<png_uint_32>(width),
-                  .height = static_cast<png_uint_32>(height),
-                  .format = PNG_FORMAT_RGBA};
-  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-  std::string png(size, '\0');
-  if (!png_image_write_to_memory(&image, png.data(), &size, 0, pixels.data(), 0, nullptr)) {
-    throw std::runtime_error(image.message);
-  }
-  png.resize(size);
-  return png;
-}
-
 std::string Rasterise(const Picture& picture) {
   const int width = PixelsFor(picture, picture.width);
   const int height = PixelsFor(picture, picture.height);
   const Canvas canvas(width, height);
   cairo_scale(canvas.pen.get(), width / picture.width, height / picture.height);
   Draw(picture, canvas.pen.get());
-  return EncodePng(canvas);
+  // Stretching would magnify the loss in a nine-slice picture, and a small one has little to gain from it.
+  return EncodeWebp(canvas, /*lossless=*/!picture.slice.empty() || width * height <= kMaxLosslessArea);
 }
 
 }  // namespace tolvaret::bake

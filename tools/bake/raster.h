@@ -20,10 +20,7 @@ struct Canvas {
 // Draws the picture at its native size, its top left corner at the pen's origin.
 void Draw(const Picture& picture, cairo_t* pen);
 
-// A PNG with straight alpha.
-std::string EncodePng(const Canvas& canvas);
-
-// The PNG that goes into a bundle.
+// The file that goes into a bundle: WebP with straight alpha, since as PNG the art would be several times as large.
 std::string Rasterise(const Picture& picture);
 
 }  // namespace tolvaret::bake

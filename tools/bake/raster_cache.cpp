@@ -34,7 +34,7 @@ void InParallel(std::size_t count, const auto& job) {
 std::size_t RasterCache::Update(const std::vector<Picture>& pictures) const {
   std::map<fs::path, const Picture*> wanted;
   for (const Picture& picture : pictures) wanted.emplace(_FileOf(picture), &picture);
-  for (const fs::path& file : FilesBelow(_folder, ".png")) {
+  for (const fs::path& file : FilesBelow(_folder, ".webp")) {
     if (wanted.erase(file) == 0) fs::remove(file);
   }
 
@@ -48,7 +48,7 @@ fs::path RasterCache::_FileOf(const Picture& picture) const {
   const std::string content = std::string(kRasterVersion) + picture.svg;
   std::array<char, MD5_DIGEST_STRING_LENGTH> hash{};
   MD5Data(reinterpret_cast<const std::uint8_t*>(content.data()), content.size(), hash.data());
-  return _folder / (std::string(hash.data()) + ".png");
+  return _folder / (std::string(hash.data()) + ".webp");
 }
 
 }  // namespace tolvaret::bake

@@ -16,7 +16,7 @@ class RasterCache {
   // Draws what is missing, on every core, and drops what is no longer needed. Returns how many were drawn.
   std::size_t Update(const std::vector<Picture>& pictures) const;
 
-  std::string Png(const Picture& picture) const { return ReadFile(_FileOf(picture)); }
+  std::string Webp(const Picture& picture) const { return ReadFile(_FileOf(picture)); }
 
  private:
   fs::path _FileOf(const Picture& picture) const;
