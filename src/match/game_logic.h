@@ -2,7 +2,10 @@
 // card.
 #pragma once
 
+#include <algorithm>
+
 #include "core/color_type_manager.h"
+#include "core/seat.h"
 #include "engine/scene.h"
 #include "match/any_card.h"
 
@@ -42,6 +45,21 @@ class VeltoGameLogic final : public Component {
   static std::optional<VeltoMorvaCard> GetLastColorMorvaCardToPlay() {
     return VeltoMorvaCard::FirstOf(VeltoColorTypeManager::Instance().GetLastColorPlay());
   }
+
+  /// Whether any card of a range has the colour of `cardColor`.
+  template <class Cards>
+  static bool ContainSameColor(const Cards& collection, MaybeCard cardColor) {
+    return std::ranges::any_of(collection, [&](AnyCard card) { return SameColor(card, cardColor); });
+  }
+
+  // The decisions of the bot on turn (bots/bot_decisions.cpp).
+
+  /// A card of the bot's hand that may be laid on the top card; none when the bot would rather draw, or has to.
+  static MaybeCard GetCardToPlay(Seat playerPosition, AnyCard lastCardPlay);
+  /// Names the colour in play, once the bot's wild has left its hand.
+  static void SetColorTurnBot(Seat playerPosition);
+  /// Whether the bot challenges the Morva drawing wild that was just laid.
+  static bool GetChallenge();
 };
 
 }  // namespace tolvaret

@@ -1,0 +1,121 @@
+// The timeline of a bot's turn.
+#include <algorithm>
+#include <array>
+
+#include "bots/bot_play_card.h"
+#include "core/data_manager.h"
+#include "match/dealcards.h"
+#include "match/deck_manager.h"
+#include "match/game_logic.h"
+#include "match/game_play_manager.h"
+#include "match/player_manager.h"
+
+namespace tolvaret {
+namespace {
+
+constexpr double kPauseAfterDraw = 1;
+constexpr double kPauseAfterMove = 0.8;
+constexpr double kPauseForTrade = 1.1;
+constexpr double kPenaltyPace = 0.075;  // for each card
+constexpr int kMostLauncherCards = 2;
+
+// The penalties that a bot honours when a resumed match has left them pending. It plays on through any other.
+bool IsPenalty(AnyCard card) {
+  using enum CardKind;
+  constexpr std::array kPenalties{DrawOne, DrawTwo, DrawFive, Hit2, WildDrawTwo, WildDrawFour, WildDrawColor};
+  return std::ranges::find(kPenalties, card.Kind()) != kPenalties.end();
+}
+
+// Floats the number of cards that the bot is about to get, which the pile may cut short, and returns it.
+int AnnounceDraw(Seat bot, int wanted) {
+  const int count = std::min(wanted, DrawPile().GetCardInDeck());
+  Match().EffectDrawCard(bot, count);
+  return count;
+}
+
+Routine DrawPenalty(Seat bot, int cards) {
+  for (int left = AnnounceDraw(bot, cards); left > 0; --left) {
+    Dealer().DrawCardAllPlayer(bot);
+    co_await Seconds(kPenaltyPace);
+  }
+}
+
+Routine DrawUntilColorInPlay(Seat bot) {
+  while (const MaybeCard drawn = Dealer().DrawCardAllPlayer(bot)) {
+    co_await Seconds(kPenaltyPace);
+    if (drawn->Color() == VeltoColorTypeManager::Instance().GetColorPlay()) break;
+  }
+}
+
+}  // namespace
+
+Routine VeltoBotPlayCard::PlayCardAI(Seat playerPosition, AnyCard lastCardPlay) {
+  if (!Data().CheckActive(playerPosition)) co_return;
+
+  if (Match().CardIsChange() && IsPenalty(lastCardPlay)) {
+    co_await _PayPendingPenalty(playerPosition, lastCardPlay);
+  } else {
+    MaybeCard CardBeat = VeltoGameLogic::GetCardToPlay(playerPosition, lastCardPlay);
+    if (!CardBeat) {
+      _Gloat(playerPosition, lastCardPlay);
+      _DrawForTurn(playerPosition);
+      co_await Seconds(kPauseAfterDraw);
+      CardBeat = VeltoGameLogic::GetCardToPlay(playerPosition, lastCardPlay);
+    }
+    if (CardBeat) {
+      co_await _Play(playerPosition, *CardBeat);
+    } else {
+      _Pass(playerPosition);
+    }
+  }
+
+  co_await Seconds(kPauseAfterMove);
+  Match().Start(Match().NextTurn());
+}
+
+// The bot loses its turn; only a wild also costs it cards.
+Routine VeltoBotPlayCard::_PayPendingPenalty(Seat bot, AnyCard penalty) {
+  Match().SetCardIsChange(false);
+  // Before the first card, so that another interruption cannot give the turn back.
+  Match().FinishMove();
+
+  if (penalty.Kind() == CardKind::WildDrawTwo) co_await DrawPenalty(bot, 2);
+  if (penalty.Kind() == CardKind::WildDrawFour) co_await DrawPenalty(bot, 4);
+  if (penalty.Kind() == CardKind::WildDrawColor) co_await DrawUntilColorInPlay(bot);
+}
+
+void VeltoBotPlayCard::_DrawForTurn(Seat bot) {
+  if (PlayingMode() == VeltoGameType::TUVESH) {
+    Dealer().Start(Dealer().DrawCardToTuveshBot(bot));
+    return;
+  }
+  int cards = 1;
+  if (PlayingMode() == VeltoGameType::GORRIN) {
+    cards = Rng().Int(0, kMostLauncherCards);
+    Dealer().PressGorrinLauncher();
+  }
+  for (int left = AnnounceDraw(bot, cards); left > 0; --left) Dealer().DrawCardAllPlayer(bot);
+}
+
+void VeltoBotPlayCard::_Pass(Seat bot) {
+  ++StackCantPlay[bot];
+  _CheckStackCantPlay(bot);
+  Match().SetCardIsChange(false);
+  Match().FinishMove();
+}
+
+Routine VeltoBotPlayCard::_Play(Seat bot, AnyCard card) {
+  StackCantPlay[bot] = 0;
+  _CheckShowIcon(bot, card);
+  _RemarkOnShortHands(bot);
+  // In the other modes the table still reacts to this bot's own bad run as the card lands.
+  if (PlayingMode() == VeltoGameType::NORMAL) StackDraw[bot] = 0;
+
+  _MoveToTable(bot, card);
+  const bool trades = VeltoGameLogic::IsTradeHands(card);
+  if (trades) Match().TradeHand(bot, Hands().GetSizeCardSmallest(bot));
+  Match().FinishMove();
+  if (trades) co_await Seconds(kPauseForTrade);
+}
+
+}  // namespace tolvaret
