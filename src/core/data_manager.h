@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -209,19 +210,18 @@ class VeltoDataManager : public PerRun<VeltoDataManager> {
   float GetHeightScale() const { return _screen.y / kCanvas.y; }
 
  private:
-  void _LoadRecords();
+  void _LoadProfiles();
   void _LoadSavedMatch(VeltoGameType mode);
-  const InfoPlayer& _Info(Seat seat, VeltoGameType mode) const;
-  InfoPlayer& _Info(Seat seat, VeltoGameType mode);
+  void _LoadMetaGame();
   void _UpdateInfoPlayer(Seat seat);
-  void _ReplaceBot(Seat seat, const std::vector<int>& takenAvatars, std::uint64_t bet);
+  void _ReplaceBot(Seat seat, std::span<const Seat> unlike, std::uint64_t bet);
   void _SaveHand(VeltoGameType mode, Seat seat, std::vector<int> indexes);
   void _AddDrawn(VeltoGameType mode, int index);
   void _Add(std::string_view key, std::int64_t amount);
 
   IOManager& _store;
   Vec2 _screen;
-  PerMode<PerSeat<InfoPlayer>> _profiles;  // the human's is the classic one
+  PerMode<PerSeat<InfoPlayer>> _profiles;  // of the human's four, only the classic one is used
   PerMode<PerSeat<bool>> _active{};
   PerMode<PerSeat<GameSave>> _hands;
   PerMode<CardWithDrawnSave> _drawn;

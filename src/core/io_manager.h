@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
+#include "core/int_range.h"
 #include "engine/device.h"
 #include "engine/per_run.h"
 
@@ -21,16 +23,18 @@ class IOManager : public PerRun<IOManager> {
   /// A getter's default is cached like any value, and so written by the next save. A stored value of another type is
   /// reported and replaced by the default.
   int GetInt(std::string_view name, int defaultValue);
+  /// So is one that is out of range.
+  int GetInt(std::string_view name, int defaultValue, IntRange range);
   bool GetBool(std::string_view name, bool defaultValue) { return GetInt(name, defaultValue ? 1 : 0) != 0; }
   float GetFloat(std::string_view name, float defaultValue);
   /// The reference is good until the value changes.
   const std::string& GetString(std::string_view name, std::string_view defaultValue);
 
   /// With `save`, SaveAll follows; without, the value waits in the cache for the next save of any kind.
-  void Set(std::string_view name, int value, bool save);
+  void Set(std::string_view name, int value, bool save) { _Set(name, value, save); }
   void Set(std::string_view name, bool value, bool save) { Set(name, value ? 1 : 0, save); }
-  void Set(std::string_view name, float value, bool save);
-  void Set(std::string_view name, std::string_view value, bool save);
+  void Set(std::string_view name, float value, bool save) { _Set(name, value, save); }
+  void Set(std::string_view name, std::string_view value, bool save) { _Set(name, std::string(value), save); }
   /// Keeps a literal from being taken for a bool.
   void Set(std::string_view name, const char* value, bool save) { Set(name, std::string_view(value), save); }
 
@@ -45,9 +49,10 @@ class IOManager : public PerRun<IOManager> {
   const std::string& ParseKey(std::string_view name) { return _Entry(name).storedKey; }
 
  private:
+  using Value = std::variant<int, float, std::string>;
   struct Entry {
     std::string storedKey;
-    std::variant<std::monostate, int, float, std::string> cached;
+    std::optional<Value> cached;
     bool unsaved = false;
   };
   struct NameHash : std::hash<std::string_view> {
@@ -58,7 +63,6 @@ class IOManager : public PerRun<IOManager> {
   Entry& _Entry(std::string_view name);
   template <class T, class Default>
   const T& _Get(std::string_view name, Default defaultValue);
-  template <class T, class Value>
   void _Set(std::string_view name, Value value, bool save);
   void _MarkUnsaved(Entry& entry);
 

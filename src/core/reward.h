@@ -8,16 +8,17 @@ namespace tolvaret {
 
 class VeltoReward final : public Popup {
  public:
-  explicit VeltoReward(Node& node);
+  /// The play scene asks for one that leaves HavePopupOpen alone.
+  explicit VeltoReward(Node& node, PopupManner manner = {});
 
   void NoHaveAds();
   void ViewAdsCompleted(bool completed);
   void TakeSpinCompleted(bool completed);
 
  private:
-  void _Say(std::string_view message, std::string_view picture);
+  void _Say(std::string_view message, bool rewarded);
 
-  NodeRef _AlertText, _picture;
+  NodeRef _AlertText, _prize, _noPrize;
 };
 
 }  // namespace tolvaret

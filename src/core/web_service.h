@@ -3,8 +3,8 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
+#include "core/web_protocol.h"
 #include "engine/component.h"
 #include "engine/event.h"
 #include "engine/per_run.h"
@@ -30,7 +30,7 @@ class VeltoWebService final : public Component, public PerRun<VeltoWebService> {
 
  private:
   Routine _RequestAppInfo();
-  Routine _RequestPromoteList(std::string gameName, std::string devName);
+  Routine _RequestPromoteList(WebIdentity identity);
   Routine _DownloadImage(std::string url, std::string gameName);
   void _FetchPictures();
 

@@ -46,6 +46,7 @@ class Preferences {
 
 struct HttpReply {
   bool done = false;
+  int status = 0;     // of an answer that arrived whole; 0 after a network failure
   std::string error;  // empty after a 2xx answer that arrived whole
   std::string body;
 };
