@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/seat.h"
@@ -267,9 +268,11 @@ class VeltoGamePlayManager final : public Component {
   void _UpdateSpriteSound();
   Routine _ShowAlertTutorial(bool Status);
   void _ChangeCircleWay(TurnDirection Way);
+  Routine _EffectCircle(float rotation);
   Routine _MoveSkipImageToPlayer(VeltoColorType color);
   Routine _MoveDraw1ImageToPlayer(VeltoColorType color);
   Routine _MoveDraw5ImageToPlayer(VeltoColorType color);
+  Routine _FlyBadge(std::string sign, VeltoColorType color);
 
   TurnPhase _phase = TurnPhase::Dealing;
   bool _CardIsChange = true;

@@ -3,12 +3,12 @@
 
 #include <concepts>
 #include <string_view>
-#include <vector>
 
 #include "cards/cards.h"
 #include "core/seat.h"
 #include "engine/scene.h"
 #include "table/chat_picker.h"
+#include "table/seat_sign.h"
 
 namespace tolvaret {
 
@@ -57,20 +57,15 @@ class VeltoChatIcon final : public Component {
   /// With the status "NOHAVECARD", the seat before the one on turn gloats.
   void IconBotShow(Seat seat, std::string_view status);
 
- private:
-  struct Icon {
-    NodeRef node;
-    Routine hideTimer;
-  };
+  /// From now on the seat's emoji shows there.
+  void MoveIcon(Seat seat, const NodeRef& spot) { _icons[seat].MoveTo(spot); }
 
-  Icon& _IconOf(Seat seat) { return _icons.at(static_cast<int>(seat)); }
+ private:
   void _ReactToAttack(Seat attacker);
   void _Show(Seat seat, VeltoNameEmoji emoji);
-  void _StartHideIcon(Seat seat);
-  Routine _HideIcon(Seat seat);
 
   ChatPicker _ChooseIconPopup;
-  std::vector<Icon> _icons;  // by seat
+  PerSeat<SeatSign> _icons;
 };
 
 }  // namespace tolvaret

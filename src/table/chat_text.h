@@ -1,11 +1,10 @@
 // The quick chat: twenty fixed lines, the human's picker and a speech cloud at every seat.
 #pragma once
 
-#include <vector>
-
 #include "core/seat.h"
 #include "engine/scene.h"
 #include "table/chat_picker.h"
+#include "table/seat_sign.h"
 
 namespace tolvaret {
 
@@ -55,21 +54,17 @@ class VeltoChatText final : public Component {
   /// The bot in that seat, 1 to 5, urges the human on.
   void BotCantWait(int indexPlayer);
 
- private:
-  struct Cloud {
-    NodeRef node, text;
-    Routine hideTimer;
-  };
+  /// From now on the seat's cloud shows there.
+  void MoveCloud(Seat seat, const NodeRef& spot);
 
-  Cloud& _CloudOf(Seat seat) { return _clouds.at(static_cast<int>(seat)); }
+ private:
   void _MaybeSay(Seat bot, ChatLine line, float earliest, float latest);
   void _ClearCloud(Seat seat);
   void _Say(Seat seat, ChatLine line);
   void _StartHideChat(Seat seat);
-  Routine _HideChatShow(Seat seat);
 
   ChatPicker _ChooseTextPopup;
-  std::vector<Cloud> _clouds;  // by seat
+  PerSeat<SeatSign> _clouds;
 };
 
 }  // namespace tolvaret

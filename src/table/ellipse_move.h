@@ -8,6 +8,13 @@
 
 namespace tolvaret {
 
+/// A stretch of the ellipse, in degrees.
+struct MarkerPath {
+  float from, to;
+};
+
+MarkerPath MarkerPathBetween(Seat current, Seat next, bool clockwise);
+
 class VeltoEllipseMove final : public Component {
  public:
   explicit VeltoEllipseMove(Node& root);
@@ -18,7 +25,7 @@ class VeltoEllipseMove final : public Component {
 
  private:
   Vec2 _PointAt(float angle) const;
-  Routine _MoveEllipse(float angleCurrent, float angleLater);
+  Routine _MoveEllipse(MarkerPath path);
   Routine _RotateObject();
 
   NodeRef _objectMove;

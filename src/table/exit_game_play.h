@@ -1,21 +1,21 @@
-// The popup that asks before the player leaves the table for the menu.
+// The popup that asks before the player leaves the table for the menu. It opens silently and closes with a click.
 #pragma once
 
-#include "engine/scene.h"
+#include "core/popup.h"
 
 namespace tolvaret {
 
-class VeltoExitGamePlay final : public Component {
+class VeltoExitGamePlay final : public Popup {
  public:
   explicit VeltoExitGamePlay(Node& root);
 
-  /// Opens silently, so it may be asked to in every frame; closes with a click.
-  void SwitchPopup(bool value);
   /// A match in progress is stored already, and the menu will offer to resume it.
-  void Exit();
+  static void Exit();
 
  private:
-  NodeRef _ExitPopup, _ShowingText;
+  void OnOpen() override;
+
+  NodeRef _ShowingText;
 };
 
 }  // namespace tolvaret

@@ -2,8 +2,6 @@
 // that takes cards.
 #pragma once
 
-#include <string_view>
-
 #include "engine/scene.h"
 
 namespace tolvaret {
@@ -16,11 +14,10 @@ class VeltoGamePlayEffect final : public Component {
   Routine DrawTwoCenter() { return _Flash(_DrawTwoCenterImage); }
   Routine ReverseCenter() { return _Flash(_ReverseCenterImage); }
   /// The count is made under `parent`, where `position` is on the screen.
-  Routine EffectCountCard(NodeRef parent, NodeRef position, int cardPlus);
+  static Routine EffectCountCard(NodeRef parent, NodeRef position, int cardPlus);
 
  private:
   Routine _Flash(NodeRef icon);
-  Routine _ShowOff(NodeRef icon);
   void _SetColorForImage();
 
   NodeRef _SkipCenterImage, _DrawTwoCenterImage, _ReverseCenterImage;

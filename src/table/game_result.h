@@ -1,9 +1,15 @@
 // The result screen, which also settles the gold: every loser pays the points left in its hand and the winner takes
 // their sum. The match fills one row for each place, then calls UpdateWinLose, all in one frame.
+//
+// All gold moves in that frame, so that no kill can part the two sides of a payment; what follows only shows it. The
+// one exception is a human win, which waits for its claim and is lost with the scene.
 #pragma once
+
+#include <vector>
 
 #include "core/seat.h"
 #include "engine/scene.h"
+#include "table/gold_counter.h"
 
 namespace tolvaret {
 
@@ -11,9 +17,55 @@ class VeltoGameResult final : public Component {
  public:
   explicit VeltoGameResult(Node& root);
 
-  /// Fills the row of one place, 0 being the winner's, and settles that seat. Only a human win waits for its claim.
+  /// Fills the row of one place, 0 being the winner's, and settles that seat.
   void UpdateInfoUI(Seat seat, int rank);
   void UpdateWinLose();
+
+  void DetailsButton();
+  void ClaimButtonClick();
+  void TakeX2ButtonClick();
+
+ private:
+  struct ResultInfomation {
+    int _pointCard = -1;  // a loser's hand, or the winner's sum
+    int _rank = -1;       // stays -1 for a seat that is not at the table
+
+    bool Won() const { return _rank == 0; }
+    bool Lost() const { return _rank > 0; }
+  };
+
+  // game_result.cpp: the gold and the buttons.
+  static int _CalculatePoint(Seat seat, int rank);
+  void _PayWin();
+  void _EventDoubleCoin(bool watched);
+  void CheckWin();
+  Routine _DoEffectAfter(float waitTime);
+
+  // result_boards.cpp: what the two boards show.
+  void _FillRow(Seat seat);
+  static void _InitCardShow(Seat seat, const NodeRef& row);
+  void _DressBoard();
+  Routine _ShowAnimal(float time);
+  static Routine _RotateEffect(NodeRef rays, float zPlus);
+  Routine _rotateX();
+
+  // result_coins.cpp: the gold on its way.
+  void DoEffectToBoard();
+  Routine _CoinToBoard(NodeRef coin, float time);
+  Routine _MoveCoinToWinner(Seat winner, float timeWait, float time);
+  Routine _EffectCountCoin(Seat seat);
+  Vec2 _AvatarPlace(Seat seat) const;
+
+  NodeRef _screen, _WinLoseBoard, _DetailsBoard, _PointerMainPlayer, _lightEffect;
+  NodeRef _detailsButton, _ClaimButton, _TakeX2Button, _PlayAgainButton;
+  std::vector<NodeRef> _TopBoardInDetails;  // by place
+  PerSeat<NodeRef> _BoardAvatarInWinLose;
+  GoldCounter _totalGoldInBoardWinLose, _totalGoldMainPlayerHave;
+  std::vector<NodeRef> _listCoin;
+
+  PerSeat<ResultInfomation> _dictInfo;
+  float _goldShown = 0;  // the human's, before this match was settled
+  bool _winUnpaid = false;
 };
 
 }  // namespace tolvaret

@@ -7,6 +7,8 @@
 
 namespace tolvaret {
 
+class Pet;
+
 class VeltoGuide final : public Component {
  public:
   explicit VeltoGuide(Node& root);
@@ -16,12 +18,12 @@ class VeltoGuide final : public Component {
   void SwitchPopup(bool status);
 
  private:
-  void _InitTextGuide();
-  void _InitPet();
   Routine _TextShowAnimation();
-  void _TalkingDone();
+  void _FollowTyping();
 
-  NodeRef _GuidePopup, _PositionPetStay, _TextShow, _textView, _PetObject;
+  NodeRef _GuidePopup, _TextShow, _textView;
+  Handle<Pet> _PetObject;
+  Vec2 _followedTo;  // where the typing last scrolled the text
   Routine _IETextShow;
   std::string_view _TextGuide;
 };

@@ -14,10 +14,11 @@ struct TablePanel {
   std::vector<NodeRef> _AllPlayer, _PositionAvatar, _NameText, _LightEffectTurn;
   // From BotOne on.
   std::vector<NodeRef> _BotBoardCardCount, _BotCardCount, _tradeEntries;
+  float _tradeSpacing;
 
-  NodeRef _MoneyText, _IconBetImage;
+  NodeRef _MoneyText;
   NodeRef _ArrowDeckDraw, SkipPlayTurnButton, _SoundButton, _AlertTutorial;
-  NodeRef _CircleCenter, _SkipImage, _ScaleManager;
+  NodeRef _CircleCenter, _ScaleManager;
 
   Vec3 _TempVector3{};  // the ring's angles: y mirrors it for the direction of play, z is its spin
   Routine _CircleRotateCorountine;

@@ -1,0 +1,87 @@
+// The result screen's gold on its way: from the losers to the board, and from the board to the winner.
+#include <string>
+
+#include "table/game_result.h"
+
+namespace tolvaret {
+namespace {
+
+constexpr int kFewestCoins = 10, kMostCoins = 14;  // for each loser
+constexpr Vec2 kCoinScatter = Vec2(1.5f, 0.5f) * kWorldUnit;
+constexpr double kCoinGap = 0.014;
+
+constexpr GoldCounter::Timing kFillBoard{0.2f, 1}, kEmptyBoardForBot{1.3f, 0.5f};
+constexpr float kFlightToBot = 0.4f;
+
+constexpr float kTextRise = 70;
+constexpr float kTextLife = 8, kTextStay = 3, kTextFade = 4;
+constexpr Color kGainColor = Color::Rgb(255, 226, 122), kLossColor = Color::Rgb(255, 150, 140);
+
+/// Takes over from a flight under way, whose end then no longer hides the coin.
+void Fly(const NodeRef& coin, Vec2 to, float time) {
+  coin->SetActive(true);
+  TweenWorldPosition(coin, to, time).OnComplete([coin] { coin->SetActive(false); });
+}
+
+}  // namespace
+
+void VeltoGameResult::DoEffectToBoard() {
+  for (const Seat seat : kSeats) {
+    const ResultInfomation& info = _dictInfo[seat];
+    if (info.Lost()) {
+      for (int made = 0; made < Rng().Int(kFewestCoins, kMostCoins); ++made) {
+        const NodeRef& coin = _listCoin.emplace_back(_WinLoseBoard->Instantiate("result-coin"));
+        coin->SetWorldPosition(_AvatarPlace(seat));
+        Start(_CoinToBoard(coin, Rng().Float(0.2f, 0.4f)));
+      }
+      Start(_EffectCountCoin(seat));
+    } else if (info.Won()) {
+      const auto points = static_cast<float>(info._pointCard);
+      Start(_totalGoldInBoardWinLose.Count(0, points, kFillBoard));
+      if (seat == Player) continue;  // the coins wait for the claim
+      Start(_MoveCoinToWinner(seat, kEmptyBoardForBot.wait, kFlightToBot));
+      Start(_totalGoldInBoardWinLose.Count(points, 0, kEmptyBoardForBot));
+    }
+  }
+}
+
+Routine VeltoGameResult::_CoinToBoard(NodeRef coin, float time) {
+  co_await Seconds(Rng().Float(0.05f, 0.1f));
+  Vec2 place = _totalGoldInBoardWinLose.node()->WorldPosition();
+  place.x += Rng().Float(-kCoinScatter.x, kCoinScatter.x);
+  place.y += Rng().Float(-kCoinScatter.y, kCoinScatter.y);
+  Fly(coin, place, time);
+}
+
+Routine VeltoGameResult::_MoveCoinToWinner(Seat winner, float timeWait, float time) {
+  co_await Seconds(timeWait);
+  for (const NodeRef& coin : _listCoin) {
+    coin->SetActive(true);
+    coin->animator().SetEnabled(true);
+  }
+  for (const NodeRef& coin : _listCoin) {
+    Fly(coin, _AvatarPlace(winner), time);
+    co_await Seconds(kCoinGap);
+  }
+  co_await Seconds(time);
+  co_await _EffectCountCoin(winner);
+}
+
+Routine VeltoGameResult::_EffectCountCoin(Seat seat) {
+  const bool won = _dictInfo[seat].Won();
+  const NodeRef text = _WinLoseBoard->Instantiate("result-gold-text");
+  text->text().Set((won ? "+" : "-") + std::to_string(_dictInfo[seat]._pointCard) + " GOLD");
+  text->SetTint(won ? kGainColor : kLossColor);
+  text->SetWorldPosition(_AvatarPlace(seat));
+  TweenY(text, text->Position().y + kTextRise, kTextLife);
+  co_await Seconds(kTextStay);
+  TweenAlpha(text, 0, kTextFade);
+  co_await Seconds(kTextLife - kTextStay);
+  text->Destroy();
+}
+
+Vec2 VeltoGameResult::_AvatarPlace(Seat seat) const {
+  return _BoardAvatarInWinLose[seat]->Find("avatar")->WorldPosition();
+}
+
+}  // namespace tolvaret
