@@ -25,7 +25,7 @@ PictureRef PromotionCache::LoadImage(std::string_view gameName) const {
 
 bool PromotionCache::SaveImage(std::string_view gameName, const PictureRef& picture) {
   const auto path = _Path(gameName);
-  return picture && path && _files.Write(*path, picture->readPng());
+  return picture && path && _files.Write(*path, picture->readFile());
 }
 
 }  // namespace tolvaret

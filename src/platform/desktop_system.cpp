@@ -89,7 +89,7 @@ PictureRef DesktopSystem::DecodePicture(std::span<const std::uint8_t> file) cons
   if (!bitmap) return nullptr;
   Bytes png = IsPng(file) ? Bytes(file.begin(), file.end()) : EncodePng(*bitmap);
   return std::make_shared<Picture>(
-      Picture{.name = "download", .size = bitmap->Size(), .readPng = [png = std::move(png)] { return png; }});
+      Picture{.name = "download", .size = bitmap->Size(), .readFile = [png = std::move(png)] { return png; }});
 }
 
 }  // namespace tolvaret::platform

@@ -61,7 +61,7 @@ std::size_t Append(SDL_RWops* stream, const void* data, std::size_t size, std::s
 bool IsPng(File file) { return StartsWith(file, kPngStart); }
 
 Bitmap DecodeOwnPicture(const Picture& picture) {
-  const Bytes file = picture.readPng();
+  const Bytes file = picture.readFile();
   SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE);
   if (!surface) throw std::runtime_error("the picture " + picture.name + " is damaged: " + IMG_GetError());
   return Bitmap(surface);
