@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "bake/owned.h"
+#include "platform/owned.h"
 
 namespace tolvaret::bake {
 namespace {
@@ -40,8 +40,8 @@ std::string ReadAll(zip_source_t* source) {
 }  // namespace
 
 std::string Zip(const Archive& entries) {
-  const Owned<zip_source_t, zip_source_free> buffer(zip_source_buffer_create(nullptr, 0, 0, nullptr));
-  Owned<zip_t, zip_discard> zip(zip_open_from_source(buffer.get(), ZIP_TRUNCATE, nullptr));
+  const platform::Owned<zip_source_t, zip_source_free> buffer(zip_source_buffer_create(nullptr, 0, 0, nullptr));
+  platform::Owned<zip_t, zip_discard> zip(zip_open_from_source(buffer.get(), ZIP_TRUNCATE, nullptr));
   Require(zip != nullptr, "start");
   zip_source_keep(buffer.get());  // The archive takes one reference with it.
 

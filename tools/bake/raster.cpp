@@ -68,7 +68,7 @@ std::string EncodeWebp(const Canvas& canvas, bool lossless) {
   WebPConfig config;
   WebPPicture image;
   if (!WebPConfigInit(&config) || !WebPPictureInit(&image)) throw std::runtime_error("libwebp has the wrong version");
-  const Owned<WebPPicture, WebPPictureFree> image_pixels(&image);
+  const platform::Owned<WebPPicture, WebPPictureFree> image_pixels(&image);
   config.lossless = lossless;
   if (!lossless) config.quality = kLossyQuality;
   config.use_sharp_yuv = true;
@@ -106,11 +106,11 @@ Canvas::Canvas(int width, int height)
 
 void Draw(const Picture& picture, cairo_t* pen) {
   GError* failure = nullptr;
-  const Owned<RsvgHandle, g_object_unref> document(
+  const platform::Owned<RsvgHandle, g_object_unref> document(
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(picture.svg.data()), picture.svg.size(), &failure));
   const RsvgRectangle viewport{0, 0, picture.width, picture.height};
   if (document && rsvg_handle_render_document(document.get(), pen, &viewport, &failure)) return;
-  const Owned<GError, g_error_free> error(failure);
+  const platform::Owned<GError, g_error_free> error(failure);
   throw picture.Error(error->message);
 }
 

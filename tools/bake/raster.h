@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "bake/owned.h"
 #include "bake/pictures.h"
+#include "platform/owned.h"
 
 // From SVG to pixels.
 namespace tolvaret::bake {
@@ -13,8 +13,8 @@ namespace tolvaret::bake {
 struct Canvas {
   Canvas(int width, int height);
 
-  Owned<cairo_surface_t, cairo_surface_destroy> surface;
-  Owned<cairo_t, cairo_destroy> pen;
+  platform::Owned<cairo_surface_t, cairo_surface_destroy> surface;
+  platform::Owned<cairo_t, cairo_destroy> pen;
 };
 
 // Draws the picture at its native size, its top left corner at the pen's origin.
