@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/menu_scene.h"
 #include "app/warning_banner.h"
 
 namespace tolvaret {
@@ -25,6 +26,7 @@ Application::Application(const Device& device, const RunOptions& options)
   LoadLoadingBundle(_engine);
   _engine.Persistent()->Instantiate("warning-banner")->Add<WarningBanner>();
 
+  _engine.RegisterScene("Menu", AssembleMenuScene);
   _engine.LoadScene(kLoadingScene);
   _engine.Frame();
 }
