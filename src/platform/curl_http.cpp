@@ -2,7 +2,6 @@
 
 #include <curl/curl.h>
 
-#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -13,6 +12,7 @@ namespace {
 
 constexpr const char* kProtocols = "http,https";
 constexpr long kMostRedirects = 5;
+constexpr long kSilenceSeconds = 30;
 constexpr int kWaitMilliseconds = 100;
 
 }  // namespace
@@ -47,8 +47,11 @@ class CurlHttp::Transfer {
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
-    // To libcurl, zero would mean no time-out at all.
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(timeoutSeconds * 1000)));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::lround(std::ceil(timeoutSeconds * 1000)));
+    // Even a request without a time-out gives up on a server that has fallen silent.
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kSilenceSeconds);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kSilenceSeconds);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // A name lookup that hangs must not hold up the frame in which its request times out.
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
@@ -67,8 +70,15 @@ class CurlHttp::Transfer {
   void End(CURLcode result) {
     if (const std::shared_ptr<HttpReply> reply = _reply.lock()) {
       reply->done = true;
-      reply->error = _Error(result);
-      if (reply->error.empty()) reply->body = std::move(_body);
+      if (result == CURLE_OK) {
+        long status = 0;
+        curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        reply->status = static_cast<int>(status);
+        reply->body = std::move(_body);
+        if (status / 100 != 2) reply->error = "HTTP status " + std::to_string(status);
+      } else {
+        reply->error = result == CURLE_WRITE_ERROR ? "the reply is too large" : curl_easy_strerror(result);
+      }
     }
     _reply.reset();
   }
@@ -79,14 +89,6 @@ class CurlHttp::Transfer {
     if (body.size() + size > kLargestBody) return 0;
     body.append(data, size);
     return size;
-  }
-
-  std::string _Error(CURLcode result) const {
-    if (result == CURLE_WRITE_ERROR) return "the reply is too large";
-    if (result != CURLE_OK) return curl_easy_strerror(result);
-    long status = 0;
-    curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
-    return status / 100 == 2 ? "" : "HTTP status " + std::to_string(status);
   }
 
   CURLM* _multi;

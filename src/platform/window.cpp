@@ -75,10 +75,10 @@ Viewport Window::viewport() const {
   return viewport;
 }
 
-Vec2 Window::ToPixel(Vec2 position) const {
+glm::ivec2 Window::Size() const {
   glm::ivec2 size{};
   SDL_GetWindowSize(_window.get(), &size.x, &size.y);
-  return position * Vec2(viewport().pixels) / Vec2(size);
+  return size;
 }
 
 bool Window::Minimised() const {

@@ -24,10 +24,10 @@ class Window {
   Window(Kind kind, glm::ivec2 size);
 
   SDL_Renderer* Renderer() const { return _renderer.get(); }
-  /// In real pixels, of which a dense screen has more than the size that was asked for.
+  /// In the desktop's points.
+  glm::ivec2 Size() const;
+  /// In real pixels, of which a dense screen has more.
   Viewport viewport() const;
-  /// The pixel at a position that a mouse event gives.
-  Vec2 ToPixel(Vec2 position) const;
   bool Minimised() const;
   void SetIcon(const Picture& picture);
 

@@ -1,0 +1,32 @@
+// Runs an engine in a window, in real time.
+#pragma once
+
+#include "engine/engine.h"
+#include "platform/input_translator.h"
+#include "platform/window.h"
+
+namespace tolvaret::platform {
+
+class MainLoop {
+ public:
+  MainLoop(Engine& engine, Window& window, Renderer& renderer)
+      : _engine(engine), _window(window), _renderer(renderer) {}
+
+  /// Until the game quits or the window is closed. While the window is minimised the game is paused.
+  void Run();
+
+ private:
+  void _HandleEvents();
+  void _Handle(const SDL_Event& event);
+  void _FitWindow();
+  bool _Away() const { return _inBackground || _window.Minimised(); }
+  void _WaitWhileAway();
+
+  Engine& _engine;
+  Window& _window;
+  Renderer& _renderer;
+  InputTranslator _input;
+  bool _inBackground = false;
+};
+
+}  // namespace tolvaret::platform

@@ -1,0 +1,132 @@
+// The game in a real window, on an X server of the test's own.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "drive/driver.h"
+#include "engine/scene.h"
+#include "engine/widgets/input_field.h"
+#include "platform/font_library.h"
+#include "platform/local_files.h"
+#include "platform/main_loop.h"
+#include "platform/sdl_renderer.h"
+#include "support/child_process.h"
+#include "support/temporary_folder.h"
+
+namespace tolvaret {
+namespace {
+
+using testing::HasSubstr;
+using Command = std::vector<std::string>;
+
+class DesktopTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string display;
+    // The server's warnings come by the same way as the number of its display.
+    do {
+      display = _server.ReadLine();
+      ASSERT_NE(display, "") << "Xvfb did not start";
+    } while (std::isdigit(static_cast<unsigned char>(display.front())) == 0);
+    setenv("DISPLAY", (":" + std::to_string(std::stoi(display))).c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("WAYLAND_DISPLAY");
+  }
+
+  static Command Game(const std::filesystem::path& dataFolder, const std::string& size = "640x360") {
+    return {platform::LocalFiles("").ApplicationFolder() / "tolvaret", "--data-dir", dataFolder, "--size", size};
+  }
+
+  static void ExpectRefusal(const Command& command, const std::string& reason) {
+    ChildProcess game(command);
+    const std::string output = game.ReadAll();
+    EXPECT_THAT(output, HasSubstr(reason));
+    EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    EXPECT_EQ(game.Wait(), EXIT_FAILURE) << reason;
+  }
+
+  TemporaryFolder folder;
+
+ private:
+  ChildProcess _server{
+      Command{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"}};
+};
+
+TEST_F(DesktopTest, RunsWithoutSoundKeepsASecondCopyOutAndClosesCleanly) {
+  ChildProcess game(Game(folder.Path()));
+  ASSERT_EQ(ChildProcess(Command{"timeout", "60", "xdotool", "search", "--sync", "--name", "Tolvaret"}).Wait(), 0);
+  ExpectRefusal(Game(folder.Path()), "in use by another running copy");
+  EXPECT_EQ(game.Stop(SIGTERM), EXIT_SUCCESS);
+  EXPECT_THAT(game.ReadAll(), HasSubstr("without sound"));
+}
+
+TEST_F(DesktopTest, RefusesToStartInOneLineAndChangesNothing) {
+  ExpectRefusal(Game(folder.Path(), "12by7"), "WIDTHxHEIGHT");
+  ExpectRefusal(Game("/dev/null/data"), "cannot be made");
+  if (geteuid() != 0) ExpectRefusal(Game("/usr"), "cannot be written");
+  unsetenv("DISPLAY");
+  setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);  // where no Wayland server listens either
+  ExpectRefusal(Game(folder.Path()), "no display");
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+/// Has xdotool do one thing after another, each once the game has shown the effect of the last.
+class Puppeteer final : public Component {
+ public:
+  struct Act {
+    std::string command;
+    std::function<bool()> effect;
+  };
+
+  Puppeteer(Node& node, std::vector<Act> acts) : Component(node), _acts(std::move(acts)) {}
+  void OnStart() override { Start(_Perform()); }
+
+ private:
+  Routine _Perform() {
+    constexpr int kPatience = 30 * kFramesPerSecond;
+    for (const Act& act : _acts) {
+      const Command command = {"sh", "-c", "xdotool search --name Tolvaret " + act.command};
+      ChildProcess tool(command);
+      int frames = 0;
+      for (; frames < kPatience && !act.effect(); ++frames) co_await Seconds(0);
+      EXPECT_LT(frames, kPatience) << act.command;
+      EXPECT_EQ(tool.Wait(), 0) << act.command;
+    }
+    Engine::Instance().Quit();
+  }
+
+  std::vector<Act> _acts;
+};
+
+TEST_F(DesktopTest, TakesClicksKeysAResizeAndAPause) {
+  std::ofstream(folder.Path() / "prefs.db") << "not a database, which brings up a banner to click on";
+  platform::Window window(platform::Window::Kind::Desktop, {1280, 720});
+  drive::Driver game(folder.Path());
+  Engine& engine = game.engine();
+  game.Until("warning.close");
+
+  const NodeRef field = engine.Persistent()->AddChild({.position = {0, -200}, .size = {300, 80}});
+  field->AddChild({.name = "text"})->Add<Text>("", TextStyle{});
+  const InputField& input = field->Add<InputField>(20);
+  std::vector<std::int64_t> pauseFrames;
+  engine.OnPause.Subscribe(*field, [&](bool) { pauseFrames.push_back(engine.FrameCount()); });
+  SDL_StartTextInput();
+
+  field->Add<Puppeteer>(std::vector<Puppeteer::Act>{
+      {"windowsize 640 360 windowfocus", [&] { return engine.viewport().pixels == glm::ivec2(640, 360); }},
+      {"mousemove --window %1 320 34 click 1", [&] { return !game.CanTap("warning.close"); }},
+      {"mousemove --window %1 320 280 click 1 key A n x BackSpace n", [&] { return input.Value() == "Ann"; }},
+      {"key Escape", [&] { return engine.input().BackKeyHeld(); }},
+      {"windowunmap --sync sleep 1 windowmap", [&] { return pauseFrames.size() == 2; }},
+  });
+  platform::SdlRenderer renderer(window.Renderer(), dynamic_cast<platform::FontLibrary&>(engine.device().typesetter));
+  platform::MainLoop(engine, window, renderer).Run();
+
+  ASSERT_EQ(pauseFrames.size(), 2);
+  EXPECT_EQ(pauseFrames[0], pauseFrames[1]) << "frames ran while the window was away";
+}
+
+}  // namespace
+}  // namespace tolvaret
