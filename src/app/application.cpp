@@ -4,6 +4,7 @@
 
 #include "app/menu_scene.h"
 #include "app/warning_banner.h"
+#include "build_settings.h"
 
 namespace tolvaret {
 namespace {
@@ -19,14 +20,27 @@ void LoadLoadingBundle(Engine& engine) {
   engine.assets().LoadBundle(kLoadingBundle, std::move(*archive));
 }
 
+/// The cards seed their shuffles with a tick count. It starts at a random number, or every run would deal alike.
+TickSource MillisecondTicks(Engine& engine) {
+  constexpr Micros kMicrosPerTick = 1000;
+  const std::uint64_t start = engine.random().Next();
+  return
+      [&engine, start] { return static_cast<std::uint32_t>(start + FrameTime(engine.FrameCount()) / kMicrosPerTick); };
+}
+
 }  // namespace
 
 Application::Application(const Device& device, const RunOptions& options)
-    : _engine(device, options.seed, options.viewport) {
+    : _engine(device, options.seed, options.viewport),
+      _cards(MillisecondTicks(_engine)),
+      _services(_engine, options.ads),
+      _core(_engine, _services.Parts(),
+            options.serviceUrl.empty() ? std::string(settings::kServiceAddress) : options.serviceUrl) {
   LoadLoadingBundle(_engine);
   _engine.Persistent()->Instantiate("warning-banner")->Add<WarningBanner>();
 
   _engine.RegisterScene("Menu", AssembleMenuScene);
+  _engine.RegisterScene(kLoadingScene, [](Node& root) { root.Add<VeltoLoadingPage>(); });
   _engine.LoadScene(kLoadingScene);
   _engine.Frame();
 }

@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "cards/card_engine.h"
+#include "core/game_core.h"
 #include "engine/engine.h"
+#include "platform/local_services.h"
 
 namespace tolvaret {
 
@@ -24,6 +27,9 @@ class Application {
 
  private:
   Engine _engine;
+  CardEngine _cards;
+  platform::LocalServices _services;
+  GameCore _core;
 };
 
 }  // namespace tolvaret

@@ -93,6 +93,8 @@ class System {
   virtual bool InternetReachable() const = 0;
   /// False for anything but a web or app-store address.
   virtual bool OpenUrl(const std::string& url) = 0;
+  /// Shows a notification outside the game, if the system has a way to.
+  virtual void Notify(const std::string& title, const std::string& text) = 0;
   /// Shows or hides the on-screen keyboard, and with it typed text.
   virtual void SetTextInput(bool wanted) = 0;
   /// Makes a picture, one unit to the pixel, of a PNG or JPEG from outside. Null when it is damaged or too large.

@@ -53,13 +53,24 @@ void Input::Dispatch(Node& root, const Viewport& viewport) {
       case Wheel:
         if (ScrollView* view = ScrollViewAround(under(), {1, 1})) view->Wheel(event.notches);
         break;
-      case BackDown: _backHeld = _backPressed = true; break;
+      case BackDown: _BackDown(); break;
       case BackUp: _backHeld = false; break;
       case Text:
       case Backspace:
       case Enter: _Type(event); break;
     }
   }
+}
+
+void Input::CaptureBackKey(Tracked& owner, std::function<void()> handler) {
+  _backOwner = owner;
+  _backHandler = std::move(handler);
+  _backHeld = _backPressed = false;
+}
+
+void Input::_BackDown() {
+  if (_backOwner) return Call(_backHandler);
+  _backHeld = _backPressed = true;
 }
 
 void Input::Focus(const NodeRef& field) {

@@ -1,6 +1,7 @@
 // The player's input: one pointer (mouse or finger), the back key and typed text.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ class Input {
 
   /// True in every frame in which the key is down, however short the press.
   bool BackKeyHeld() const { return _backHeld || _backPressed; }
+  /// For as long as `owner` lives, a press of the back key calls the handler and nobody else learns of it.
+  void CaptureBackKey(Tracked& owner, std::function<void()> handler);
   /// Sends typed text to the node's input field; empty for none.
   void Focus(const NodeRef& field);
   bool HasFocus(const Node& field) const { return _focus.Get() == &field; }
@@ -49,6 +52,7 @@ class Input {
   void _Move(Vec2 point);
   void _BeginDrag(Vec2 point, Vec2 movement);
   void _Release(const NodeRef& under, Vec2 point, bool cancelled);
+  void _BackDown();
   void _Type(const InputEvent& event);
 
   std::vector<InputEvent> _queue;
@@ -57,6 +61,8 @@ class Input {
   Vec2 _lastPoint{};
   bool _movedOff = false, _mayClick = false;
   bool _backHeld = false, _backPressed = false;
+  Handle<Tracked> _backOwner;
+  std::function<void()> _backHandler;
 };
 
 }  // namespace tolvaret

@@ -3,10 +3,14 @@
 #include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <spawn.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <thread>
 
 #include "build_settings.h"
 #include "engine/random.h"
@@ -74,6 +78,15 @@ bool DesktopSystem::InternetReachable() const {
 bool DesktopSystem::OpenUrl(const std::string& url) {
   // SDL hands the address to the desktop's opener as one argument; no shell reads it.
   return IsSafeLink(url) && SDL_OpenURL(url.c_str()) == 0;
+}
+
+void DesktopSystem::Notify(const std::string& title, const std::string& text) {
+  std::array<std::string, 4> words{"notify-send", "--", title, text};
+  const std::array<char*, 5> arguments{words[0].data(), words[1].data(), words[2].data(), words[3].data(), nullptr};
+  pid_t child = 0;
+  if (posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0) return;
+  // It can take many seconds to find that no desktop answers.
+  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
 }
 
 void DesktopSystem::SetTextInput(bool wanted) {

@@ -21,6 +21,8 @@ class DesktopSystem : public System {
   /// Whether a network other than the loopback is up. Nothing is sent to find out.
   bool InternetReachable() const override;
   bool OpenUrl(const std::string& url) override;
+  /// Through notify-send, where that is installed.
+  void Notify(const std::string& title, const std::string& text) override;
   void SetTextInput(bool wanted) override;
   PictureRef DecodePicture(std::span<const std::uint8_t> file) const override;
 

@@ -56,7 +56,7 @@ struct FakeFiles : Files {
 
 struct FakeSystem : System {
   DeviceInfo info;
-  std::vector<std::string> opened;
+  std::vector<std::string> opened, notified;
   bool textInput = false;
 
   const DeviceInfo& Info() const override { return info; }
@@ -65,6 +65,7 @@ struct FakeSystem : System {
     opened.push_back(url);
     return true;
   }
+  void Notify(const std::string& title, const std::string& text) override { notified.push_back(title + ": " + text); }
   void SetTextInput(bool wanted) override { textInput = wanted; }
   PictureRef DecodePicture(std::span<const std::uint8_t>) const override { return nullptr; }
 };

@@ -112,6 +112,29 @@ void Look(Driver& driver, Arguments& /*arguments*/, Json& answer) {
   if (driver.engine().Quitting()) answer["quit"] = true;
 }
 
+void Get(Driver& driver, Arguments& arguments, Json& answer) {
+  const std::string_view key = arguments.Word();
+  arguments.End();
+  const std::optional<Preferences::Value> value = driver.Get(key);
+  answer["value"] = value ? std::visit([](const auto& held) { return Json(held); }, *value) : Json();
+}
+
+/// As the game stores things: a flag as 1 or 0, and a record as its JSON text.
+std::optional<Preferences::Value> ToStored(const Json& json) {
+  if (json.is_null()) return std::nullopt;
+  if (json.is_boolean()) return std::int64_t{json.get<bool>()};
+  if (json.is_number_integer()) return json.get<std::int64_t>();
+  if (json.is_number()) return json.get<double>();
+  return json.is_string() ? json.get<std::string>() : json.dump();
+}
+
+void Set(Driver& driver, Arguments& arguments, Json& /*answer*/) {
+  const std::string_view key = arguments.Word();
+  const Json json = Json::parse(arguments.Rest(), nullptr, false);
+  if (json.is_discarded()) throw Arguments::BadArguments();
+  driver.Set(key, ToStored(json));
+}
+
 void Restart(Driver& driver, Arguments& /*arguments*/, Json& /*answer*/) { driver.Restart(); }
 
 void MoveClock(Driver& driver, Arguments& arguments, Json& /*answer*/) {
@@ -139,6 +162,8 @@ constexpr std::array kCommands = {
     Command{"backspace", "[N]", "takes back typed characters", Backspace},
     Command{"enter", "", "ends the typing", Enter},
     Command{"look", "", "tells the scene, the frame, the controls within reach and the visible texts", Look},
+    Command{"get", "KEY", "tells a stored value, by its plain key name", Get},
+    Command{"set", "KEY JSON", "stores a value, or with null removes it; restart to see it", Set},
     Command{"restart", "", "drops the run as a kill would, and starts another", Restart},
     Command{"clock", "SECONDS", "moves the calendar clock", MoveClock},
     Command{"shot", "FILE", "draws the present frame into a PNG", Shot},

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "core/io_manager.h"
 #include "platform/curl_http.h"
 #include "platform/font_library.h"
 #include "platform/picture_file.h"
@@ -141,6 +142,25 @@ void Driver::Shot(const std::filesystem::path& file) {
   engine().Draw(_camera->renderer);
   const Bytes png = platform::EncodePng(_camera->window.Capture());
   if (!_files.Write(file, png)) throw std::runtime_error("cannot write " + file.string());
+}
+
+std::optional<Preferences::Value> Driver::Get(std::string_view key) {
+  const Preferences& preferences = engine().device().preferences;
+  const Preferences::Value* value = preferences.Find(IOManager::Instance().ParseKey(key));
+  return value ? std::optional(*value) : std::nullopt;
+}
+
+void Driver::Set(std::string_view key, std::optional<Preferences::Value> value) {
+  Preferences& preferences = engine().device().preferences;
+  IOManager& store = IOManager::Instance();
+  store.SaveAll();  // or a default that waits in the cache would overwrite it later
+  if (value) {
+    preferences.Set(store.ParseKey(key), std::move(*value));
+  } else {
+    preferences.Delete(store.ParseKey(key));
+  }
+  preferences.Flush();
+  preferences.Commit();
 }
 
 void Driver::Restart() {

@@ -63,6 +63,11 @@ class Driver {
   /// Draws the present frame into a PNG.
   void Shot(const std::filesystem::path& file);
 
+  /// A stored value by its plain key name; empty when there is none.
+  std::optional<Preferences::Value> Get(std::string_view key);
+  /// Stores a value, or removes it, behind the game's back: it is certain to show only after a Restart.
+  void Set(std::string_view key, std::optional<Preferences::Value> value);
+
   /// Drops the run as a kill would, and starts another on the same folder.
   void Restart();
   void MoveClock(double seconds) { _clock.Move(seconds); }

@@ -19,11 +19,14 @@ class SimulatedSystem final : public platform::DesktopSystem {
     openedLinks.push_back(url);
     return true;
   }
+  void Notify(const std::string& title, const std::string& text) override {
+    notifications.push_back(title + ": " + text);
+  }
   void SetTextInput(bool wanted) override { typing = wanted; }
 
   bool online = true;
   bool typing = false;
-  std::vector<std::string> openedLinks;
+  std::vector<std::string> openedLinks, notifications;
 };
 
 class SimulatedAudio final : public Audio {
