@@ -17,6 +17,7 @@
 #include "menus/select_quantity_player.h"
 #include "menus/setting.h"
 #include "menus/start_up.h"
+#include "menus/zoo.h"
 
 namespace tolvaret {
 
@@ -28,6 +29,7 @@ void AssembleMenuScene(Node& root) {
   root.Add<VeltoTopPaneMainMenu>();
   root.Add<VeltoBotPaneMainMenu>();
   root.Add<VeltoDropDownMenu>();
+  root.Add<VeltoZoo>();
   root.Add<VeltoJoinGame>();
   root.Add<ModePets>();
 

@@ -21,6 +21,7 @@
 #include "menus/select_quantity_player.h"
 #include "menus/setting.h"
 #include "menus/start_up.h"
+#include "menus/zoo.h"
 
 namespace tolvaret {
 namespace {
@@ -46,11 +47,10 @@ VeltoMainMenuManager::VeltoMainMenuManager(Node& node)
       _LuckyWheelTab(Find("wheel-tab")),
       _BackGronudUsing(Find("background")),
       _soundIcon(Find("drop-down/sound/icon")),
-      _ArrowGuideZoo(Find("bottom-pane/zoo-arrow")),
+      _ArrowGuideZoo(Find("bottom-pane/zoo-arrow")->Add<GuideArrow>(GuideArrow::Points::Right)),
       _tabs(Find("bottom-pane"), TabRow::kButtons, [this](int tab) { ChangeTab(static_cast<VeltoNameTab>(tab)); }) {}
 
 void VeltoMainMenuManager::OnCreate() {
-  _ArrowGuideZoo->SetActive(false);
   _BindControls();
   VeltoAdsManager::Instance().EventRewardComplete.Subscribe(*this, [this](bool done) { RewardVideoComplete(done); });
   SetUpdating(true);
@@ -74,10 +74,7 @@ void VeltoMainMenuManager::_BindControls() {
 }
 
 void VeltoMainMenuManager::OnStart() {
-  if (Data().GetGuideZoo() == 0) {
-    _ArrowGuideZoo->SetActive(true);
-    Start(_RotationVertical());
-  }
+  _ArrowGuideZoo.Show(Data().GetGuideZoo() == 0);
   _UpdateTabUsing(VeltoNameTab::Play);
   _CheckCompleteTutorial();
   UpdateSpriteSound();
@@ -105,7 +102,8 @@ void VeltoMainMenuManager::ChangeTab(VeltoNameTab tab) {
   PlayClick();
   if (tab == VeltoNameTab::Zoo) {
     Data().SetGuideZoo(Data().GetGuideZoo() + 1);
-    _ArrowGuideZoo->SetActive(false);
+    _ArrowGuideZoo.Show(false);
+    SceneComponent<VeltoZoo>().UpdateGuide();
   }
   _UpdateTabUsing(tab);
 }
@@ -116,6 +114,7 @@ void VeltoMainMenuManager::_UpdateTabUsing(VeltoNameTab tab) {
   ShowPanel(_PlayTab, tab == VeltoNameTab::Play);
   ShowPanel(_ZooTab, tab == VeltoNameTab::Zoo);
   ShowPanel(_LuckyWheelTab, tab == VeltoNameTab::LuckyWheel);
+  if (tab == VeltoNameTab::Zoo) SceneComponent<VeltoZoo>().UpdateActivityAnimal(VeltoZoo::kChoosing);
   EventCheckButtonStatus.Raise(tab == VeltoNameTab::LuckyWheel);
   EventUpdateInfoInstant.Raise();
   _tabs.Mark(static_cast<int>(tab));
@@ -124,17 +123,6 @@ void VeltoMainMenuManager::_UpdateTabUsing(VeltoNameTab tab) {
 
 void VeltoMainMenuManager::_ChangeBackGround(VeltoNameTab tab) {
   _BackGronudUsing->image().SetPicture(kBackGroundMainMenu.at(static_cast<std::size_t>(tab)));
-}
-
-// Spins the arrow about its own shaft.
-Routine VeltoMainMenuManager::_RotationVertical() {
-  constexpr int kDegreesPerStep = 7;
-  constexpr double kStep = 0.025;
-  for (int angle = 0;;) {
-    angle = (angle + kDegreesPerStep) % 180;
-    _ArrowGuideZoo->SetRotation({angle, 0, 90});
-    co_await Seconds(kStep);
-  }
 }
 
 void VeltoMainMenuManager::Update() {

@@ -5,6 +5,7 @@
 
 #include "core/game_type.h"
 #include "engine/scene.h"
+#include "menus/guide_arrow.h"
 #include "menus/tab_row.h"
 
 namespace tolvaret {
@@ -51,10 +52,10 @@ class VeltoMainMenuManager final : public Component {
   void _CheckCompleteTutorial();
   void _ShowOffAllPopup();
   Routine _delayTimeEscape();
-  Routine _RotationVertical();
 
   NodeRef _MainTab, _PlayTab, _ZooTab, _LuckyWheelTab;
-  NodeRef _BackGronudUsing, _soundIcon, _ArrowGuideZoo;
+  NodeRef _BackGronudUsing, _soundIcon;
+  GuideArrow& _ArrowGuideZoo;
   TabRow _tabs;
   Routine _delayEscape;  // while it runs, a held back key does nothing
 };

@@ -25,6 +25,7 @@ class Pet : public Component {
   void Jump() { Play("Jump"); }
   void Dance1() { Play("Dance1"); }
   void Dance2() { Play("Dance2"); }
+  void Munch() { Play("Munch"); }
   /// An index that this pet does not answer to does nothing.
   void ChangeEmotion(int index);
 
