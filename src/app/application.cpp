@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/menu_scene.h"
+#include "app/play_scene.h"
 #include "app/warning_banner.h"
 #include "build_settings.h"
 
@@ -41,6 +42,7 @@ Application::Application(const Device& device, const RunOptions& options)
 
   _engine.RegisterScene("Menu", AssembleMenuScene);
   _engine.RegisterScene(kLoadingScene, [](Node& root) { root.Add<VeltoLoadingPage>(); });
+  _engine.RegisterScene("Play", AssemblePlayScene);
   _engine.LoadScene(kLoadingScene);
   _engine.Frame();
 }

@@ -21,6 +21,7 @@ inline constexpr auto KEY_VELTO_LAST_CARD_PLAY = KeysByMode("KEY_VELTO_LAST_CARD
 inline constexpr auto KEY_VELTO_CARD_IS_CHANGE = KeysByMode("KEY_VELTO_CARD_IS_CHANGE_");
 inline constexpr auto KEY_VELTO_CARD_WITH_DRAWN_SAVE = KeysByMode("KEY_VELTO_CARD_WITH_DRAWN_SAVE_");
 inline constexpr auto KEY_VELTO_PLAYER_TURN = KeysByMode("KEY_VELTO_PLAYER_TURN_");
+inline constexpr auto KEY_VELTO_TURN_STAGE = KeysByMode("KEY_VELTO_TURN_STAGE_");
 inline constexpr auto KEY_VELTO_TURN_GO = KeysByMode("KEY_VELTO_TURN_GO_");
 inline constexpr auto KEY_VELTO_LAYER_CARD_OBJECT = KeysByMode("KEY_VELTO_LAYER_CARD_OBJECT_");
 inline constexpr std::string_view KEY_VELTO_LAST_TURN = "KEY_VELTO_LAST_TURN";
@@ -29,6 +30,7 @@ inline constexpr std::string_view KEY_VELTO_GOLD_BET = "KEY_VELTO_GOLD_BET";
 inline constexpr std::string_view KEY_VELTO_SIDE_CARD_PLAYING = "KEY_VELTO_SIDE_CARD_PLAYING";
 inline constexpr std::string_view KEY_VELTO_SEED_DECK_PLAYING = "KEY_VELTO_SEED_DECK_PLAYING";
 inline constexpr std::string_view KEY_VELTO_TUVESH_LAUNCHER = "KEY_VELTO_TUVESH_LAUNCHER";
+inline constexpr std::string_view KEY_VELTO_TUVESH_LAST_PLACER = "KEY_VELTO_TUVESH_LAST_PLACER";
 inline constexpr std::string_view KEY_VELTO_TUVESH_POSITION_LOSE = "KEY_VELTO_TUVESH_POSITION_LOSE";
 
 // Modes and colours, as numbers.

@@ -35,8 +35,6 @@ class VeltoDataManager : public PerRun<VeltoDataManager> {
 
   bool OpenDailyGiftWhenOpen = true;  // the gift popup opens by itself once in a run
   bool HavePopupOpen = false;         // the state of the menu popup that switched last
-  bool DoingEffectCard = false;       // a card of the human is still moving or being sorted in
-  bool PlayerCanPlayCard = false;
 
   // Profiles (data_profiles.cpp). The human has one profile and one wallet for all modes; a bot has one in each.
 

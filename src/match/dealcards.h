@@ -35,7 +35,7 @@ class VeltoDealcards final : public Component {
   NodeRef MakeBotCardObject(Seat bot) const;
   /// The node around which a seat's cards lie.
   const NodeRef& CardAnchor(Seat position) const { return _anchors[position]; }
-  Routine TradeHandBotEffect(Seat lhs, Seat rhs);
+  void TradeHandBotEffect(Seat lhs, Seat rhs);
 
   // The opening (opening_deal.cpp).
 
@@ -57,7 +57,7 @@ class VeltoDealcards final : public Component {
   /// The click and the kick of the Gorrin launcher.
   void PressGorrinLauncher();
 
-  // The Tuvesh launcher (launcher.cpp). A placing waits for the one before it to be checked.
+  // The Tuvesh launcher (launcher.cpp). One placing runs at a time: no turn begins while the launcher is busy.
 
   /// One card into a random free slot, at the seat's risk.
   Routine DrawCardToTuveshBot(Seat position);
@@ -67,8 +67,9 @@ class VeltoDealcards final : public Component {
   Routine DrawCardToTuveshMainPlayer(int index);
   /// An empty launcher with a new losing slot.
   void ResetTuveshLauncher();
-  /// Rebuilds the launcher of a saved match, and finishes a firing that was due.
+  /// Rebuilds the launcher of a saved match.
   void InitCardInTuveshLauncher();
+  /// Fires, if the match was interrupted between the losing placing and the last card of its firing.
   Routine FinishTuveshFiring();
   /// In order of filling.
   const std::vector<LauncherCard>& LauncherCards() const { return _launcher.cards; }
@@ -87,16 +88,18 @@ class VeltoDealcards final : public Component {
 
   static Routine _FlipCardAfter(NodeRef object);
   static Routine _ShowOff(NodeRef object, double time);
-  void _FlyToBot(const NodeRef& object, Seat bot, float seconds, double goneAfter);
+  /// To the anchor that is its parent.
+  static void _FlyToBot(const NodeRef& object, float seconds);
   NodeRef _TurnUp();
   void _AcceptFirstCard(const NodeRef& object, AnyCard card);
   Routine _DrawCardAllPlayer(int count);
 
-  Routine _TakeLauncher();
+  bool _Due() const { return SlotFilled(_launcher.IndexPositionLose); }
   int _RandomFreeSlot() const;
   bool _Place(Seat position, int slot);
   Routine CheckLoseTuvesh(Seat position);
-  Routine _Fire(Seat position);
+  void _FireOne(Seat position);
+  float _SlotScale(const NodeRef& object, int slot) const;
   void _LauncherChanged();
 
   NodeRef _DeckDrawButton, _GorrinLauncher, _ScaleManager, _EffectPartical;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <variant>
 #include <vector>
 
@@ -30,8 +29,6 @@ class VeltoDeckManager final : public Component {
   CardList GetCardGuide(int count);
   /// Turns the two-sided cards over where they lie.
   void ChangeSide();
-  /// Makes the next draws give these cards, in this order and whatever the assist wishes. For replaying a situation.
-  void Stack(std::span<const int> indices);
 
   int GetCardInDeck() const;
   /// Every card that has left the pile, in order, by the face it showed then.
@@ -47,7 +44,6 @@ class VeltoDeckManager final : public Component {
 
   std::variant<VeltoDeck, VeltoMorvaDeck, VeltoGorrinDeck, VeltoTuveshDeck> _Deck;
   std::vector<int> _DictCardWithDrawn;
-  CardList _stacked;  // the next one last
   NodeRef _QuantityCardInDeckText;
 };
 

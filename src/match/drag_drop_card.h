@@ -15,7 +15,7 @@ class VeltoDragDropCard final : public Component {
  private:
   void _Begin();
   void _End();
-  void _ReturnToHand();
+  static void _ReturnToHand();
   static bool _IsPlay(Vec2 currenPos, Vec2 DefaultPos);
   static void ResetPostion();
 };

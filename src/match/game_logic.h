@@ -6,15 +6,12 @@
 
 #include "core/color_type_manager.h"
 #include "core/seat.h"
-#include "engine/scene.h"
 #include "match/any_card.h"
 
 namespace tolvaret {
 
-class VeltoGameLogic final : public Component {
+class VeltoGameLogic {
  public:
-  using Component::Component;
-
   static bool Is(MaybeCard card, CardKind kind) { return card && card->Kind() == kind; }
   static bool IsWild(MaybeCard card) { return card && IsWildKind(card->Kind()); }
   static bool IsAction(MaybeCard card) { return card && IsActionKind(card->Kind()); }

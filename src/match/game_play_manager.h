@@ -4,7 +4,6 @@
 // for the four that everyone needs. Each section below names the file that holds its methods.
 #pragma once
 
-#include <cstdint>
 #include <deque>
 #include <span>
 #include <string>
@@ -13,12 +12,14 @@
 #include "core/seat.h"
 #include "engine/scene.h"
 #include "match/any_card.h"
+#include "match/card_motion.h"
 #include "match/round_manager.h"
 #include "match/turn_phase.h"
 #include "table/table_panel.h"
 
 namespace tolvaret {
 
+class Pet;
 enum class ChatLine;
 
 class VeltoGamePlayManager final : public Component {
@@ -31,18 +32,22 @@ class VeltoGamePlayManager final : public Component {
   /// This match is the tutorial.
   const bool Guide;
 
+  // The seats (match_start.cpp).
+
+  /// Whether the seat has the gold to sit down to a match.
+  static bool CanAffordMatch(Seat seat);
+  void UpdateBotCardCounts();
+
   // The turn (turn_loop.cpp).
 
   TurnPhase Phase() const { return _phase; }
-  /// Whether a playable card would be accepted from the human now.
-  bool PlayerCanPlayCard() const;
   /// The top card's effect, or the colour chosen with it, is still pending.
   bool CardIsChange() const { return _CardIsChange; }
   /// Also stores it.
   void SetCardIsChange(bool status);
   /// The seat on turn has played or passed. Stored at once, so that a kill before the advance gives no second move.
   void FinishMove();
-  /// Asks for the advance that follows FinishMove. At any other time, and the second time, it does nothing.
+  /// Asks for the advance that follows FinishMove. At any other time it does nothing.
   Routine NextTurn();
 
   // The pile (played_pile.cpp).
@@ -79,6 +84,8 @@ class VeltoGamePlayManager final : public Component {
 
   // The human's move (human_turn.cpp).
 
+  /// Whether a playable card would be accepted from the human now.
+  bool PlayerCanPlayCard() const;
   /// Plays the card of that object, if it may be played now.
   bool PlayCardButton(const NodeRef& object);
   void SkipTurnButton();
@@ -88,12 +95,9 @@ class VeltoGamePlayManager final : public Component {
   void OfferAfterDrawChoice();
   /// Shows the pass button while the human may pass, unless a drag is `covering` it.
   void UpdatePassButton(bool covering = false);
-  /// Greys the unplayable cards anew, if the human is making a move.
-  void RefreshGuide();
 
   // The human's choices (choices.cpp).
 
-  void SwitchPickColor(bool status);
   /// Takes the light colour of the button, which stands for its dark twin on the dark side.
   void PickColor(VeltoColorType color);
   void TradeHandButton(Seat partner);
@@ -108,8 +112,6 @@ class VeltoGamePlayManager final : public Component {
   void WaiveCall() { _call.VeltoButtonClicked = true; }
   /// Run after every change of a seat's hand.
   void CheckShowAlertVelto(Seat position);
-  void StartEffectVelto();
-  void StopEffectVelto();
 
   // The pet's bonus (pet_bonus.cpp) and the ways out (match_end.cpp).
 
@@ -132,7 +134,8 @@ class VeltoGamePlayManager final : public Component {
   void UpdateColorIconCard(const NodeRef& obj);
 
  private:
-  static constexpr int kHandOrder = 350;  // of the leftmost card
+  static constexpr double kBotDelay = 0.8;  // from the lighting of its seat to its move
+  static constexpr int kCardsToCall = 2;    // in the hand when the one-card call is due
 
   struct IdleNag {
     Routine _IETimeTurnPlayer;
@@ -162,24 +165,22 @@ class VeltoGamePlayManager final : public Component {
   };
   struct PetBonus {
     explicit PetBonus(const Node& scene);
-    NodeRef _BoardTimeImage, _TimeFillImage, _BonusButton, _AlertTimeToGetBonus, _PetBonusUsing;
+    NodeRef _BoardTimeImage, _TimeFillImage, _BonusButton, _AlertTimeToGetBonus;
+    Handle<Pet> _PetBonusUsing;  // none in the classic mode
     Routine _IETimingBonusPet;
     float _TimePlayed = 0;
-    std::uint64_t _moneyBonus = 0;  // waiting to be taken
+    int _moneyBonus = 0;  // waiting to be taken
   };
 
   // match_start.cpp
-  void _BindButtons();
+  void _SeatBots() const;
   void _PrepareTable();
-  void _LauncherOrDeck();
-  static void _SeatTutorial();
-  static void _GreetTable();
   Routine _LifeOfNewGame();
   Routine _DealTutorial();
   Routine _DealMatch();
   Routine _ShowDeal();
   Routine _CheckFirstTurn();
-  void _UpdateBotCardCounts();
+  static int _PlayerCount();
 
   // resume.cpp
   Routine _ApplyGameSave();
@@ -189,12 +190,11 @@ class VeltoGamePlayManager final : public Component {
   void _Enter(TurnPhase phase);
   Routine _WaitToNextTurn();
   Routine _NextTurn();
-  Routine _WaitForCardsAtRest() const;
-  void _NextTurnPlayer();
   void _CheckChangeRound();
-  void _LightSeatOnTurn();
+  void _SetDirection(TurnDirection direction);
+  void _NextTurnPlayer();
   Routine _HandOver(double botDelay);
-  void _ToTurnPlayer();
+  void _LightSeatOnTurn();
   void _PlayCardAI();
   Routine _CountTimeTurn();
 
@@ -202,18 +202,24 @@ class VeltoGamePlayManager final : public Component {
   Routine _ApplyTopCard();
   void _RulesPlaying();
   void _DoSkip();
-  void _LoseTurnAndDraw(int count);
+  void _CheckDraw1();
+  void _CheckDraw2();
+  void _CheckDraw5();
+  void _CheckHit2();
+  void _CheckWildAllFire();
   void _CheckWildAllHit();
+  void _SkipAndDraw(int count);
+  Seat _LoseTurn();
+  static void _Complain(ChatLine line);
   void _Penalise(Seat seat, int count);
   Routine _DrawCard(Seat playerPosition, int numberCard);
-  static void _Complain(Seat victim, ChatLine line);
 
   // morva_effects.cpp
   void _CheckSkipEveryOneTurn();
   void _CheckFlip();
   Routine _OfferChallenge();
   Routine _ChallengeMorvaRules(bool Accept);
-  Routine _CheckWildDrawColor(bool ContainSameColor, bool Challenge);
+  Routine _CheckWildDrawColor(bool caught, bool Challenge);
   void _LayDrawnColor(Seat seat, AnyCard card);
 
   // played_pile.cpp
@@ -224,25 +230,29 @@ class VeltoGamePlayManager final : public Component {
   void _AdoptCardObject(const NodeRef& object, int index);
   void _RebuildHandObjects(Vec2 from);
   void _BindHand();
+  void _LayOutHand();
   void _CancelDrag();
   void _MoveCardToPile(AnyCard card);
-  void _PlayLastMorvaCard(AnyCard card);
 
   // human_turn.cpp
+  void _ToTurnPlayer();
+  void _RefreshGuide();
   void _DiscardColorOf(AnyCard played);
 
   // choices.cpp
   void _BindChoices();
   void _ChooseColor();
+  Routine _ShowPickColor();
+  Routine _EffectChangeColor(VeltoColorType color);
   void _ChoosePartner();
-  Routine _ShowPickerSoon();
-  void _ChangeColor(VeltoMorvaSide Side);
-  Routine _EffectChangeColor(VeltoColorType Color);
+  Routine _AskForChallenge();
 
   // one_card_call.cpp
-  void _CheckBotAlert(Seat bot);
-  void _CheckHumanAlert();
+  void _CheckCall(int cards);
+  void StartEffectVelto();
+  void StopEffectVelto();
   Routine _ImageChangeVelto();
+  void _HideOneCardSigns();
 
   // pet_bonus.cpp
   void _InitPetBonus();
@@ -250,14 +260,15 @@ class VeltoGamePlayManager final : public Component {
   Routine _FillTime();
   Routine _ShowOffAlertBonus();
   void _ShowBonusButton(bool ready);
-  Routine _EffectIncrease(std::uint64_t Currency);
-  Routine _EffectCoin(std::uint64_t amount);
+  Routine _EffectIncrease(int Currency);
+  Routine _EffectCoin(int amount);
   Routine _RotationVertical();
 
   // match_end.cpp
   Routine _EndMatch();
+  static Routine _EndTutorial();
   void _ShowResult(std::span<const Seat> TopRank);
-  void _CloseMatch(std::span<const Seat> TopRank);
+  static void _CloseMatch(std::span<const Seat> TopRank);
   static void _UpdateHistoryData(std::span<const Seat> TopRank);
   static void _UpdateStatistic(Seat winner);
   static void _CheckUnlockRules();
@@ -277,6 +288,7 @@ class VeltoGamePlayManager final : public Component {
   TurnPhase _phase = TurnPhase::Dealing;
   bool _CardIsChange = true;
   int _penaltyDraws = 0;  // under way
+  NodeRef _lockImage;     // covers the table during the deal
   IdleNag _nag;
   std::deque<PlayedCard> _CardPlayed;  // the last few, the top card last
   HumanHand _hand;

@@ -1,8 +1,7 @@
 // The saved match of the playing mode, as a whole. Its values are stored one by one by whoever changes them.
 #pragma once
 
-#include <optional>
-#include <string>
+#include "match/any_card.h"
 
 namespace tolvaret {
 
@@ -11,9 +10,8 @@ class VeltoGameSave {
   /// Whether there is a saved match to resume. One that cannot be right is dropped here, at no cost and with a line on
   /// standard error. Works in any scene.
   static bool CanResume();
-
- private:
-  static std::optional<std::string> _FindFault();
+  /// The top card and the cards of the hands and the launcher, as they are stored.
+  static CardList CardsInPlay();
 };
 
 }  // namespace tolvaret

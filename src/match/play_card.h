@@ -2,6 +2,8 @@
 // the whole hand which cards may be played, and greys the others.
 #pragma once
 
+#include <span>
+
 #include "engine/scene.h"
 #include "match/any_card.h"
 
@@ -17,18 +19,21 @@ class VeltoPlayCard final : public Component {
   static bool CheckCanPlay(AnyCard card);
   /// Whether any card of the human's hand may be laid.
   static bool CardCanPick();
-  /// Greys and disables the cards that may not be laid. True when some card may.
-  static bool EnableCardCanPlayGuide();
+  /// Greys and disables the cards that may not be laid.
+  static void EnableCardCanPlayGuide();
   /// Every card white and enabled.
   static void ResetDefaultCardGuide();
   /// Lowers the whole hand.
   static void ResetPostion();
+  /// Where the fan wants each card; empty while the hand has changed and is not laid out yet.
+  static std::span<const Vec2> RestPositions();
 
   /// Switches the tap and the drag of a card object.
   static void SetEnabled(const NodeRef& object, bool enabled);
   static void TintBadges(const NodeRef& object, Color tint);
 
  private:
+  static void _Mark(const NodeRef& object, bool playable);
   static void _MoveUp(int index);
 };
 

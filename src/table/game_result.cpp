@@ -7,6 +7,7 @@
 #include "core/data_manager.h"
 #include "core/reward.h"
 #include "core/sound_manager.h"
+#include "match/game_play_manager.h"
 #include "match/score.h"
 
 namespace tolvaret {
@@ -15,7 +16,6 @@ namespace {
 /// The pet has the screen to itself for this long.
 constexpr float kSettleDelay = 2;
 /// Another match takes this many bets.
-constexpr int kBetsToPlay = 10;
 constexpr Color kLoserTint = Color::Rgb(150, 150, 150);
 constexpr Color kSpentButtonTint = Color::Grey(0.5f);
 
@@ -139,7 +139,7 @@ void VeltoGameResult::CheckWin() {
   _ClaimButton->SetActive(_winUnpaid);
   _TakeX2Button->SetActive(_winUnpaid);
   _PlayAgainButton->SetActive(!_winUnpaid);
-  const bool broke = Data().GetMoney(Player) < kBetsToPlay * Data().GetBetMoney();
+  const bool broke = !VeltoGamePlayManager::CanAffordMatch(Player);
   _PlayAgainButton->Find("caption")->text().Set(broke ? "Game Over" : "Play again");
 }
 

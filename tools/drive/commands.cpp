@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "drive/table_view.h"
+
 namespace tolvaret::drive {
 namespace {
 
@@ -135,6 +137,22 @@ void Set(Driver& driver, Arguments& arguments, Json& /*answer*/) {
   driver.Set(key, ToStored(json));
 }
 
+void Table(Driver& /*driver*/, Arguments& /*arguments*/, Json& answer) {
+  const TableView table = ViewTable();
+  answer["mode"] = kModeNames[table.mode];
+  answer["side"] = table.side == VeltoMorvaSide::DarkSide ? "DARK" : "LIGHT";
+  answer["turn"] = SeatIndex(table.turn);
+  answer["direction"] = DirectionName(table.direction);
+  answer["colour"] = static_cast<int>(table.color);
+  answer["top"] = table.top;
+  for (const std::vector<int>& hand : table.hands) answer["hands"].push_back(hand);
+  answer["launcher"] = table.launcher;
+  answer["drawn"] = table.drawn;
+  answer["pileLeft"] = table.pileLeft;
+  answer["humanMayPlay"] = table.humanMayPlay;
+  answer["over"] = table.over;
+}
+
 void Restart(Driver& driver, Arguments& /*arguments*/, Json& /*answer*/) { driver.Restart(); }
 
 void MoveClock(Driver& driver, Arguments& arguments, Json& /*answer*/) {
@@ -164,6 +182,7 @@ constexpr std::array kCommands = {
     Command{"look", "", "tells the scene, the frame, the controls within reach and the visible texts", Look},
     Command{"get", "KEY", "tells a stored value, by its plain key name", Get},
     Command{"set", "KEY JSON", "stores a value, or with null removes it; restart to see it", Set},
+    Command{"table", "", "tells the match in memory: turn, colour, top card, hands and piles", Table},
     Command{"restart", "", "drops the run as a kill would, and starts another", Restart},
     Command{"clock", "SECONDS", "moves the calendar clock", MoveClock},
     Command{"shot", "FILE", "draws the present frame into a PNG", Shot},

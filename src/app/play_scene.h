@@ -1,0 +1,10 @@
+// The components of the play scene.
+#pragma once
+
+#include "engine/node.h"
+
+namespace tolvaret {
+
+void AssemblePlayScene(Node& root);
+
+}  // namespace tolvaret

@@ -1,0 +1,147 @@
+// What the top card does to the seat that has just come on turn, its victim. An effect acts once, while CardIsChange is
+// set, and moves the turn in the same frame in which it clears that; its penalty cards follow one by one.
+#include "bots/bot_play_card.h"
+#include "core/sound_manager.h"
+#include "match/dealcards.h"
+#include "match/deck_manager.h"
+#include "match/game_logic.h"
+#include "match/game_play_manager.h"
+#include "match/table_side.h"
+#include "table/chat_text.h"
+#include "table/game_play_effect.h"
+
+namespace tolvaret {
+namespace {
+
+constexpr double kPauseAroundEffect = 0.4;
+constexpr double kPauseAfterPlainCard = 0.3;
+constexpr double kPauseForLauncherWild = 0.3;
+
+int GorrinPress() { return Rng().Int(0, 2); }
+
+}  // namespace
+
+Routine VeltoGamePlayManager::_ApplyTopCard() {
+  using enum CardKind;
+  const CardKind kind = LastCardPlay()->Kind();
+  if (_CardIsChange && (kind == WildDrawTwo || kind == WildDrawColor)) {
+    co_await _OfferChallenge();
+  } else if (kind == Number || kind == SkipEveryone || kind == Flip) {
+    _RulesPlaying();
+    co_await Seconds(kPauseAfterPlainCard);
+  } else {
+    co_await Seconds(kPauseAroundEffect);
+    _RulesPlaying();
+    co_await Seconds(kPauseAroundEffect);
+    if (kind == WildTuvesh) co_await Seconds(kPauseForLauncherWild);
+  }
+}
+
+void VeltoGamePlayManager::_RulesPlaying() {
+  if (!_CardIsChange) return;
+  using enum CardKind;
+  switch (LastCardPlay()->Kind()) {
+    case Skip: _DoSkip(); break;
+    case SkipEveryone: _CheckSkipEveryOneTurn(); break;
+    case Flip: _CheckFlip(); break;
+    case DrawOne: _CheckDraw1(); break;
+    case DrawTwo: _CheckDraw2(); break;
+    case DrawFive: _CheckDraw5(); break;
+    case WildDrawFour: _SkipAndDraw(4); break;
+    case Hit2: _CheckHit2(); break;
+    case WildHitFire: _CheckWildAllFire(); break;
+    case WildAllHit: _CheckWildAllHit(); break;
+    case WildTuvesh: Start(Dealer().FillTuveshLauncher(_LoseTurn())); break;
+    default: break;  // has no effect, or had it when it was played
+  }
+}
+
+void VeltoGamePlayManager::_DoSkip() {
+  _Complain(ChatLine::One);
+  Start(SceneComponent<VeltoGamePlayEffect>().SkipCenter());
+  Start(_MoveSkipImageToPlayer(ColorInPlay()));
+  const Seat victim = _LoseTurn();
+  auto& bots = SceneComponent<VeltoBotPlayCard>();
+  ++bots.StackCantPlay[victim];
+  ++bots.StackDraw[victim];
+}
+
+void VeltoGamePlayManager::_CheckDraw1() {
+  Start(_MoveDraw1ImageToPlayer(ColorInPlay()));
+  const Seat victim = _LoseTurn();
+  if (PlayingMode() == VeltoGameType::TUVESH) {
+    Start(Dealer().DrawCardToTuveshBot(victim));
+  } else {
+    _Penalise(victim, 1);
+  }
+}
+
+void VeltoGamePlayManager::_CheckDraw2() {
+  Start(SceneComponent<VeltoGamePlayEffect>().DrawTwoCenter());
+  _SkipAndDraw(2);
+}
+
+void VeltoGamePlayManager::_CheckDraw5() {
+  Start(_MoveDraw5ImageToPlayer(ColorInPlay()));
+  _Complain(ChatLine::No);
+  _Penalise(_LoseTurn(), 5);
+}
+
+void VeltoGamePlayManager::_CheckHit2() {
+  Dealer().PressGorrinLauncher();
+  const int first = GorrinPress();
+  _SkipAndDraw(first + GorrinPress());
+}
+
+void VeltoGamePlayManager::_CheckWildAllFire() {
+  Dealer().PressGorrinLauncher();
+  _SkipAndDraw(Rng().Int(1, 2));
+}
+
+/// The turn goes once round the table, and the first victim keeps it.
+void VeltoGamePlayManager::_CheckWildAllHit() {
+  const Seat firstVictim = VeltoRoundManager::GetPlayerTurn();
+  while (VeltoRoundManager::GetNextTurn() != firstVictim) {
+    Dealer().PressGorrinLauncher();
+    _Penalise(VeltoRoundManager::GetPlayerTurn(), GorrinPress());
+    _NextTurnPlayer();
+  }
+  _NextTurnPlayer();
+  SetCardIsChange(false);
+}
+
+void VeltoGamePlayManager::_SkipAndDraw(int count) {
+  Start(_MoveSkipImageToPlayer(ColorInPlay()));
+  if (count > 0) _Complain(ChatLine::No);
+  _Penalise(_LoseTurn(), count);
+}
+
+/// Spends the effect on the seat on turn, and answers with that seat.
+Seat VeltoGamePlayManager::_LoseTurn() {
+  const Seat victim = VeltoRoundManager::GetPlayerTurn();
+  _NextTurnPlayer();
+  SetCardIsChange(false);
+  return victim;
+}
+
+void VeltoGamePlayManager::_Complain(ChatLine line) {
+  const ChatLine said = Rng().Int(0, 1) == 0 ? line : ChatLine::WhyAlwaysMe;
+  SceneComponent<VeltoChatText>().BadChatBot(VeltoRoundManager::GetPlayerTurn(), said);
+}
+
+void VeltoGamePlayManager::_Penalise(Seat seat, int count) {
+  if (DrawPile().GetCardInDeck() == 0) return;
+  EffectDrawCard(seat, count);
+  Start(_DrawCard(seat, count));
+}
+
+Routine VeltoGamePlayManager::_DrawCard(Seat playerPosition, int numberCard) {
+  SceneComponent<VeltoBotPlayCard>().StackDraw[playerPosition] += numberCard;
+  ++_penaltyDraws;
+  for (int left = numberCard; left > 0 && Dealer().DrawCardAllPlayer(playerPosition); --left) {
+    if (left > 1) co_await Seconds(playerPosition == Player ? kHumanDrawPace : kBotDrawPace);
+  }
+  --_penaltyDraws;
+}
+
+}  // namespace tolvaret

@@ -1,0 +1,105 @@
+#include "match/game_save.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <string_view>
+
+#include "core/data_manager.h"
+#include "match/dealcards.h"
+#include "match/round_manager.h"
+#include "match/table_side.h"
+
+namespace tolvaret {
+namespace {
+
+void Append(CardList& cards, const std::vector<int>& indices) {
+  for (const int index : indices) cards.emplace_back(PlayingMode(), index);
+}
+
+/// Whether every index is a card, and no card is there twice, by the same face or by both.
+bool AreDistinctCards(const CardList& cards) {
+  std::set<int> seen;
+  return std::ranges::all_of(cards, [&](AnyCard card) {
+    return card.IsValid() && seen.insert(card.OnSide(VeltoMorvaSide::LightSide).Index()).second;
+  });
+}
+
+/// Also puts the pairing in force, which the checks after it need.
+bool HasPairing() {
+  if (PlayingMode() != VeltoGameType::MORVA) return true;
+  const int seed = Data().GetSeedDeckPlaying();
+  if (seed == FacePairing::kNoSeed) return false;
+  FacePairing::Instance().SetSeed(seed);
+  return true;
+}
+
+bool HasOpponent() {
+  return std::ranges::any_of(kBotSeats, [](Seat bot) { return Data().CheckActive(bot); });
+}
+
+bool HasPlayerOnTurn() { return Data().CheckActive(VeltoRoundManager::GetPlayerTurn()); }
+
+bool HasSoundCardsInPlay() { return AreDistinctCards(VeltoGameSave::CardsInPlay()); }
+
+bool HasSoundDrawnList() {
+  CardList drawn;
+  Append(drawn, Data().GetCardWithDrawn().CardWithDrawn);
+  return AreDistinctCards(drawn);
+}
+
+/// A coloured top card tells the colour by itself.
+bool HasColor() {
+  if (AnyCard(PlayingMode(), Data().GetLastCardPlay()).OnSide(Data().GetSideCardPlaying()).Color()) return true;
+  const VeltoColorType color = ColorInPlay();
+  return color >= VeltoColorType::RED && color <= VeltoColorType::PURPLE && color == OnSideInPlay(color);
+}
+
+bool HasSoundLauncher() {
+  if (PlayingMode() != VeltoGameType::TUVESH) return true;
+  const auto isSlot = [](int slot) { return slot >= 0 && slot < VeltoDealcards::kLauncherSlots; };
+  const TuveshLauncher& launcher = Data().GetTuveshLauncher();
+  const std::vector<int>& slots = launcher.PositionHaveCard;
+  return isSlot(Data().GetTuveshPositionLose()) && std::ranges::all_of(slots, isSlot) &&
+         slots.size() == launcher.IndexCard.size() && std::set(slots.begin(), slots.end()).size() == slots.size();
+}
+
+struct Check {
+  bool (*passes)();
+  std::string_view fault;
+};
+
+/// Each may rely on those before it.
+constexpr std::array kChecks{
+    Check{HasPairing, "the faces of its cards are not paired"},
+    Check{HasOpponent, "it has no opponent"},
+    Check{HasPlayerOnTurn, "an empty seat is on turn"},
+    Check{VeltoRoundManager::HasTurnRound, "its direction is unknown"},
+    Check{HasSoundLauncher, "its launcher is impossible"},
+    Check{HasSoundCardsInPlay, "a card in play is unknown or held twice"},
+    Check{HasSoundDrawnList, "a drawn card is unknown or listed twice"},
+    Check{HasColor, "its colour is unknown"},
+};
+
+}  // namespace
+
+bool VeltoGameSave::CanResume() {
+  if (!Data().GetPlaying()) return false;
+  const Check* failed = std::ranges::find_if(kChecks, [](const Check& check) { return !check.passes(); });
+  if (failed == kChecks.end()) return true;
+
+  Log("the saved " + std::string(kModeNames[PlayingMode()]) + " match was dropped: " + std::string(failed->fault));
+  Data().SetPlaying(false);
+  return false;
+}
+
+CardList VeltoGameSave::CardsInPlay() {
+  CardList cards{AnyCard(PlayingMode(), Data().GetLastCardPlay())};
+  for (const Seat seat : kSeats) {
+    if (Data().CheckActive(seat)) Append(cards, Data().GetGameSave(seat).CardInHand);
+  }
+  if (PlayingMode() == VeltoGameType::TUVESH) Append(cards, Data().GetTuveshLauncher().IndexCard);
+  return cards;
+}
+
+}  // namespace tolvaret

@@ -1,0 +1,145 @@
+// The Tuvesh launcher. A draw goes into one of five slots; whoever fills the hidden losing slot takes all its cards.
+//
+// The store mirrors the launcher at every step, also while it fires, and names the seat of the last placing. The losing
+// slot is the last to be emptied, so a saved launcher is due to fire exactly when that slot is filled.
+#include <algorithm>
+
+#include "core/config.h"
+#include "core/data_manager.h"
+#include "core/io_manager.h"
+#include "match/dealcards.h"
+#include "match/deck_manager.h"
+#include "match/game_play_manager.h"
+#include "match/player_manager.h"
+
+namespace tolvaret {
+namespace {
+
+constexpr float kFlight = 0.3f;
+constexpr double kFillPace = 0.2;
+constexpr double kSuspense = 0.35;
+constexpr double kBotFirePace = 0.1;
+
+}  // namespace
+
+bool VeltoDealcards::SlotFilled(int slot) const {
+  return std::ranges::find(_launcher.cards, slot, &LauncherCard::slot) != _launcher.cards.end();
+}
+
+Routine VeltoDealcards::DrawCardToTuveshBot(Seat position) {
+  _launcher.busy = true;
+  co_await NextFrame();
+  _Place(position, _RandomFreeSlot());
+  co_await Seconds(kSuspense);
+  co_await CheckLoseTuvesh(position);
+}
+
+Routine VeltoDealcards::FillTuveshLauncher(Seat position) {
+  _launcher.busy = true;
+  while (!_Due() && _Place(position, _RandomFreeSlot())) co_await Seconds(kFillPace);
+  co_await Seconds(kSuspense);
+  co_await CheckLoseTuvesh(position);
+}
+
+Routine VeltoDealcards::DrawCardToTuveshMainPlayer(int index) {
+  _launcher.busy = true;
+  _Place(Player, index);
+  co_await Seconds(kSuspense);
+  // The choice comes first, so a human with nothing to play has passed by the time the cards arrive.
+  Match().OfferAfterDrawChoice();
+  co_await CheckLoseTuvesh(Player);
+}
+
+void VeltoDealcards::ResetTuveshLauncher() {
+  _launcher.cards.clear();
+  _launcher.IndexPositionLose = Rng().Int(0, kLauncherSlots - 1);
+  Data().SetTuveshPositionLose(_launcher.IndexPositionLose);
+  _LauncherChanged();
+}
+
+void VeltoDealcards::InitCardInTuveshLauncher() {
+  if (PlayingMode() != VeltoGameType::TUVESH) return;
+  const TuveshLauncher& saved = Data().GetTuveshLauncher();
+  for (std::size_t i = 0; i < saved.IndexCard.size(); ++i) {
+    _launcher.cards.push_back({saved.PositionHaveCard[i], VeltoTuveshCard(saved.IndexCard[i])});
+  }
+  _launcher.IndexPositionLose = Data().GetTuveshPositionLose();
+  _LauncherChanged();
+}
+
+Routine VeltoDealcards::FinishTuveshFiring() {
+  if (!_Due()) co_return;
+  const std::string_view onTurn = kSeatNames[VeltoRoundManager::GetPlayerTurn()];
+  const Seat placer = SeatNamed(IOManager::Instance().GetString(keys::KEY_VELTO_TUVESH_LAST_PLACER, onTurn));
+  _launcher.busy = true;
+  co_await CheckLoseTuvesh(Data().CheckActive(placer) ? placer : Player);
+}
+
+int VeltoDealcards::_RandomFreeSlot() const {
+  std::vector<int> free;
+  for (int slot = 0; slot < kLauncherSlots; ++slot) {
+    if (!SlotFilled(slot)) free.push_back(slot);
+  }
+  return Rng().Pick(free);
+}
+
+bool VeltoDealcards::_Place(Seat position, int slot) {
+  const MaybeCard card = DrawPile().GetOneCard(false);
+  if (!card) return false;
+  _launcher.cards.push_back({slot, *card});
+  IOManager::Instance().Set(keys::KEY_VELTO_TUVESH_LAST_PLACER, kSeatNames[position], true);
+  _LauncherChanged();
+
+  const NodeRef object = MakeCardObject(_ScaleManager);
+  object->SetOrder(kHandOrder);
+  TweenWorldPosition(object, _launcher.slots[slot]->WorldPosition(), kFlight);
+  TweenScale(object, _SlotScale(object, slot), kFlight);
+  Start(_ShowOff(object, kFlight));
+  return true;
+}
+
+Routine VeltoDealcards::CheckLoseTuvesh(Seat position) {
+  if (_Due()) {
+    while (!_launcher.cards.empty()) {
+      _FireOne(position);
+      co_await Seconds(position == Player ? kHumanDrawPace : kBotFirePace);
+    }
+    ResetTuveshLauncher();
+  }
+  co_await NextFrame();
+  _launcher.busy = false;
+  Match().WaiveCall();
+  Match().CheckShowAlertVelto(position);
+}
+
+void VeltoDealcards::_FireOne(Seat position) {
+  const LauncherCard fired = _launcher.cards.front();
+  _launcher.cards.erase(_launcher.cards.begin());
+  _LauncherChanged();
+  Hands().AddCardFromTuveshLauncher(position, fired.card);
+  _launcher.body->animator().SetTrigger("Fire");
+
+  const NodeRef object = MakeCardObject(_anchors[position]);
+  object->SetWorldPosition(_launcher.slots[fired.slot]->WorldPosition());
+  object->SetScale(_SlotScale(object, fired.slot));
+  if (position == Player) {
+    Match().InsertCard(fired.card, object);
+  } else {
+    _FlyToBot(object, kFlight);
+    Start(_ShowOff(object, kFlight));
+    Match().UpdateBotCardCount(position);
+  }
+}
+
+float VeltoDealcards::_SlotScale(const NodeRef& object, int slot) const {
+  const Node& icon = *_launcher.slots[slot];
+  return icon.WorldTransform().Bounds(icon.LocalRect()).Size().x / object->Size().x;
+}
+
+void VeltoDealcards::_LauncherChanged() {
+  Data().ClearTuveshLauncher();
+  for (const LauncherCard& each : _launcher.cards) Data().AddCardToTuveshLauncher(each.slot, each.card.Index());
+  for (int slot = 0; slot < kLauncherSlots; ++slot) _launcher.slots[slot]->SetActive(SlotFilled(slot));
+}
+
+}  // namespace tolvaret

@@ -1,0 +1,126 @@
+// The effects that only Morva has: skip-everyone, the flip, and the two drawing wilds with their challenge.
+#include "bots/bot_play_card.h"
+#include "core/data_manager.h"
+#include "match/dealcards.h"
+#include "match/game_logic.h"
+#include "match/game_play_manager.h"
+#include "match/player_manager.h"
+#include "match/table_side.h"
+#include "table/chat_text.h"
+
+namespace tolvaret {
+namespace {
+
+constexpr float kShortestThought = 0.5f, kLongestThought = 2;  // of a bot that may challenge
+constexpr int kWildDraw = 2;
+constexpr int kFailedChallengeDraw = 2;  // on top of the wild's own penalty
+
+// The pause after each card that is drawn in search of a colour.
+constexpr double kHumanSearchPace = 0.52;
+constexpr double kBotSearchPace = 0.1;
+constexpr double kCaughtOutPace = 0.42;  // added for a player whose wild was challenged with success
+
+/// A drawing wild is a bluff when its player could have followed the colour instead.
+bool WildWasBluff() {
+  return VeltoGameLogic::ContainSameColor(Hands().GetListCardUser(VeltoRoundManager::GetPreviousTurn()),
+                                          VeltoGameLogic::GetLastColorMorvaCardToPlay());
+}
+
+}  // namespace
+
+void VeltoGamePlayManager::_CheckSkipEveryOneTurn() {
+  const Seat firstVictim = VeltoRoundManager::GetPlayerTurn();
+  do {
+    Start(_MoveSkipImageToPlayer(ColorInPlay()));
+    ++SceneComponent<VeltoBotPlayCard>().StackCantPlay[_LoseTurn()];
+  } while (VeltoRoundManager::GetNextTurn() != firstVictim);
+}
+
+void VeltoGamePlayManager::_CheckFlip() {
+  const VeltoMorvaSide side = DarkSideUp() ? VeltoMorvaSide::LightSide : VeltoMorvaSide::DarkSide;
+  Data().SetSideCardPlaying(side);
+  Hands().ChangeSide();
+  for (PlayedCard& played : _CardPlayed) {
+    played.card = played.card.OnSide(side);
+    VeltoDealcards::ShowFace(played.object, played.card);
+  }
+
+  // The face that comes up has no effect of its own; a wild carries the colour over.
+  const AnyCard top = *LastCardPlay();
+  Data().SetLastCardPlay(top.Index());
+  SetCardIsChange(false);
+  VeltoRoundManager::SetColorPlay(top.Color().value_or(OnSideInPlay(ColorInPlay())));
+  SortCard();
+}
+
+Routine VeltoGamePlayManager::_OfferChallenge() {
+  bool accept = false;
+  if (VeltoRoundManager::GetPlayerTurn() == Player) {
+    co_await _AskForChallenge();
+    accept = _choices.challenged;
+  } else {
+    accept = VeltoGameLogic::GetChallenge();
+    co_await Seconds(Rng().Float(kShortestThought, kLongestThought));
+  }
+  co_await _ChallengeMorvaRules(accept);
+}
+
+Routine VeltoGamePlayManager::_ChallengeMorvaRules(bool Accept) {
+  const bool caught = Accept && WildWasBluff();
+  if (DarkSideUp()) {
+    co_await _CheckWildDrawColor(caught, Accept);
+  } else if (!Accept) {
+    _SkipAndDraw(kWildDraw);
+  } else if (caught) {
+    _Penalise(VeltoRoundManager::GetPreviousTurn(), kWildDraw);
+    SetCardIsChange(false);
+  } else {
+    _Penalise(VeltoRoundManager::GetPlayerTurn(), kWildDraw + kFailedChallengeDraw);
+    Start(_MoveSkipImageToPlayer(ColorInPlay()));
+    _LoseTurn();
+  }
+  co_await NextFrame();
+}
+
+/// The victim, or the wild's player when caught out, draws until the chosen colour comes, and lays that card.
+Routine VeltoGamePlayManager::_CheckWildDrawColor(bool caught, bool Challenge) {
+  const Seat drawer = caught ? VeltoRoundManager::GetPreviousTurn() : VeltoRoundManager::GetPlayerTurn();
+  const double pace = (drawer == Player ? kHumanSearchPace : kBotSearchPace) + (caught ? kCaughtOutPace : 0);
+  _Complain(ChatLine::No);
+  if (caught) SetCardIsChange(false);  // from here on the victim owes nothing, even if the match is resumed
+
+  int drawn = 0;
+  while (const MaybeCard card = Dealer().DrawCardAllPlayer(drawer)) {
+    ++drawn;
+    ++SceneComponent<VeltoBotPlayCard>().StackDraw[drawer];
+    co_await Seconds(pace);
+    if (card->Color() != ColorInPlay()) continue;
+    _LayDrawnColor(drawer, *card);
+    break;
+  }
+  SetCardIsChange(false);  // the card just laid has no effect
+
+  const int extra = Challenge && !caught ? kFailedChallengeDraw : 0;
+  if (drawn > 0) EffectDrawCard(drawer, drawn + extra);
+  if (caught) co_return;
+
+  VeltoRoundManager::SetTurnStage(TurnStage::Moved);  // that card was the victim's turn
+  co_await Seconds(kBotDrawPace);
+  if (extra > 0) {
+    Start(_DrawCard(drawer, extra));
+    co_await Seconds(kBotDrawPace);
+  }
+  _NextTurnPlayer();
+}
+
+void VeltoGamePlayManager::_LayDrawnColor(Seat seat, AnyCard card) {
+  if (seat != Player) {
+    SceneComponent<VeltoBotPlayCard>().PlayCardSameColor(seat, card.As<Morva>());
+    return;
+  }
+  WaiveCall();
+  _MoveCardToPile(card);
+  _LayOutHand();
+}
+
+}  // namespace tolvaret

@@ -1,0 +1,152 @@
+// The pet of a variant mode, whose board fills with the time played and then pays a little gold.
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "core/data_manager.h"
+#include "core/gold_format.h"
+#include "match/game_play_manager.h"
+#include "table/pets.h"
+
+namespace tolvaret {
+namespace {
+
+constexpr PerMode<int> kPetOfMode{-1, kDog, kRabbit, kBear};
+constexpr float kPetOnBoardScale = 6;
+
+constexpr float kBonusTime = 300;
+constexpr int kLeastBonus = 5, kMostBonus = 10;
+constexpr Vec2 kBonusButtonScale{0.5f, 0.2f};
+
+constexpr double kHintStays = 2;
+constexpr float kHintFades = 3;
+
+constexpr double kCountPace = 0.01;
+constexpr Color kGoldText = Color::Rgb(255, 255, 93);
+constexpr float kGoldTextSize = 25;
+constexpr float kGoldTextJump = 20, kGoldTextRise = 70, kGoldTextRiseTime = 8;
+constexpr float kGoldTextStays = 2, kGoldTextFades = 4;
+
+constexpr int kArrowStep = 7;
+constexpr double kArrowPace = 0.025;
+
+int SecondsToNextHint() { return Rng().Int(10, 29); }
+
+}  // namespace
+
+VeltoGamePlayManager::PetBonus::PetBonus(const Node& scene)
+    : _BoardTimeImage(scene.Find("pet-board")),
+      _TimeFillImage(scene.Find("pet-fill")),
+      _BonusButton(scene.Find("bonus")),
+      _AlertTimeToGetBonus(scene.Find("bonus-hint")) {}
+
+void VeltoGamePlayManager::_InitPetBonus() {
+  const bool hasPet = PlayingMode() != VeltoGameType::NORMAL;
+  Find("pet-timer")->SetActive(hasPet);
+  if (!hasPet) return;
+
+  _pet._TimePlayed = Data().GetTimePlayed();
+  _pet._AlertTimeToGetBonus->SetTint(kWhite.WithAlpha(0));
+  _pet._PetBonusUsing = PlacePet(Find("pet-spot"), kPetOfMode[PlayingMode()], kNoCloth, kPetOnBoardScale);
+  _pet._IETimingBonusPet = Start(_FillTime());
+  Start(_RotationVertical());
+}
+
+void VeltoGamePlayManager::_StopPetBonus() {
+  if (!_pet._PetBonusUsing) return;
+  Data().SetTimePlayed(_pet._TimePlayed);
+  _pet._IETimingBonusPet.Stop();
+}
+
+/// Stops itself when the time is full, and goes on from there when the bonus is taken.
+Routine VeltoGamePlayManager::_FillTime() {
+  _pet._PetBonusUsing->Sad();
+  for (int untilHint = SecondsToNextHint();;) {
+    _pet._TimePlayed += 1;
+    _pet._TimeFillImage->image().SetFillAmount(std::min(1.f, _pet._TimePlayed / kBonusTime));
+    co_await Seconds(1);
+
+    if (--untilHint == 0) {
+      Start(_ShowOffAlertBonus());
+      untilHint = SecondsToNextHint() + static_cast<int>(kHintStays);
+    }
+    if (_pet._TimePlayed >= kBonusTime) {
+      _pet._moneyBonus = Rng().Int(kLeastBonus, kMostBonus);
+      _pet._PetBonusUsing->Jump();
+      _ShowBonusButton(true);
+      _pet._IETimingBonusPet.Stop();
+    } else {
+      const int left = static_cast<int>(kBonusTime - _pet._TimePlayed);
+      _pet._AlertTimeToGetBonus->text().Set(std::to_string(left) + " seconds to take bonus");
+    }
+  }
+}
+
+Routine VeltoGamePlayManager::_ShowOffAlertBonus() {
+  _pet._AlertTimeToGetBonus->SetTint(kWhite);
+  co_await Seconds(kHintStays);
+  TweenAlpha(_pet._AlertTimeToGetBonus, 0, kHintFades);
+}
+
+void VeltoGamePlayManager::_ShowBonusButton(bool ready) {
+  const Color board = kWhite.WithAlpha(ready ? 0 : 1);
+  _pet._BoardTimeImage->SetTint(board);
+  _pet._TimeFillImage->SetTint(board);
+  _pet._BonusButton->SetScale(ready ? kBonusButtonScale : Vec2());
+}
+
+void VeltoGamePlayManager::TakeBonusButton() {
+  const int bonus = std::exchange(_pet._moneyBonus, 0);
+  if (bonus == 0) return;
+  Start(_EffectIncrease(bonus));
+  Start(_EffectCoin(bonus));
+
+  _pet._PetBonusUsing->Sad();
+  _pet._TimePlayed = 0;
+  _pet._TimeFillImage->image().SetFillAmount(0);
+  Data().SetTimePlayed(0);
+  _ShowBonusButton(false);
+  if (_phase != TurnPhase::Over) Start(_pet._IETimingBonusPet);
+}
+
+/// Pays at once; only the text takes its time.
+Routine VeltoGamePlayManager::_EffectIncrease(int Currency) {
+  std::uint64_t shown = Data().GetMoney(Player);
+  Data().AddMoney(Player, Currency);
+  const int leastStep = Currency / 10;
+  const int mostStep = Currency / 5;
+  while (Currency >= mostStep) {
+    const int step = Rng().Int(leastStep, mostStep);
+    Currency -= step;
+    shown += step;
+    _panel._MoneyText->text().Set(VeltoGoldFormat::MoneyFormat(shown));
+    co_await Seconds(kCountPace);
+  }
+  UpdateMoney();
+}
+
+Routine VeltoGamePlayManager::_EffectCoin(int amount) {
+  const NodeRef label = _panel._AllPlayer[SeatIndex(Player)]->Instantiate("bonus-gold-text");
+  label->SetWorldPosition(Find("money-spot")->WorldPosition());
+  label->SetTint(kGoldText);
+  label->text().Set("+" + std::to_string(amount) + " GOLD");
+  label->text().SetFontSize(kGoldTextSize);
+
+  const Vec2 start = label->Position();
+  label->SetPosition(start + Vec2(0, kGoldTextJump));
+  TweenY(label, start.y + kGoldTextRise, kGoldTextRiseTime);
+  co_await Seconds(kGoldTextStays);
+  TweenAlpha(label, 0, kGoldTextFades);
+  co_await Seconds(kGoldTextFades);
+  label->Destroy();
+}
+
+Routine VeltoGamePlayManager::_RotationVertical() {
+  const NodeRef arrow = Find("bonus-arrow");
+  for (int turn = 0;; turn = (turn + kArrowStep) % 180) {
+    arrow->SetRotation({turn, 0, -90});
+    co_await Seconds(kArrowPace);
+  }
+}
+
+}  // namespace tolvaret
