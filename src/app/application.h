@@ -6,6 +6,7 @@
 
 #include "cards/card_engine.h"
 #include "core/game_core.h"
+#include "bots/cheat_manager.h"
 #include "engine/engine.h"
 #include "platform/local_services.h"
 
@@ -26,6 +27,7 @@ class Application {
   Engine& engine() { return _engine; }
 
  private:
+  VeltoCheatManager _assist;
   Engine _engine;
   CardEngine _cards;
   platform::LocalServices _services;
