@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "bots/cheat_manager.h"
 #include "cards/card_engine.h"
 #include "core/game_core.h"
-#include "bots/cheat_manager.h"
 #include "engine/engine.h"
 #include "platform/local_services.h"
 
