@@ -1,0 +1,167 @@
+#include "core/config.h"
+#include "game/menu_test.h"
+#include "menus/main_menu_manager.h"
+#include "menus/player_info.h"
+
+namespace tolvaret {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+class MainMenuTest : public MenuTest {
+ protected:
+  int Clicks() { return game().audio().timesPlayed["click"]; }
+};
+
+TEST_F(MainMenuTest, TheTutorialsOutcomeIsToldAndPaidOnce) {
+  struct Case {
+    int step;
+    const char* message;
+    std::uint64_t gold;
+  };
+  OpenMenu(200);
+  for (const Case& test : {Case{4, "Tutorial not complete", 200},
+                           Case{5, "Congratulations on completing the tutorial. You are received 100 GOLD.", 300}}) {
+    Data().SetStepTutorial(test.step);
+    RestartToMenu();
+    EXPECT_THAT(Texts(), Contains(test.message));
+    EXPECT_THAT(Texts(), Contains(std::to_string(test.gold)));
+
+    RestartToMenu();  // with the popup still open
+    EXPECT_FALSE(game().CanTap("tutorial.close"));
+    EXPECT_EQ(Gold(), test.gold);
+  }
+}
+
+TEST_F(MainMenuTest, AVideoPaysOnlyWhenWatchedToItsEnd) {
+  OpenMenu(5);
+  Choose("menu.video");
+  Choose("video.close");
+  EXPECT_THAT(Texts(), Contains("Video not complete"));
+  EXPECT_EQ(Gold(), 5U);
+  Choose("reward.close");
+
+  Choose("mode.NORMAL");
+  Choose("lowgold.video");
+  game().Until("reward.close");
+  EXPECT_THAT(Texts(), Contains("Congratulations!\nYou have received 20 GOLD"));
+  Choose("reward.close");
+  EXPECT_THAT(Texts(), Contains("25"));
+  EXPECT_EQ(Gold(), 25U);
+  EXPECT_TRUE(game().CanTap("mode.NORMAL")) << "the low-gold popup has closed, and no other has opened";
+}
+
+TEST_F(MainMenuTest, WithoutAVideoBothOffersSaySoAndTheLowGoldPopupStays) {
+  options.ads = false;
+  OpenMenu(5);
+  Choose("menu.video");
+  EXPECT_THAT(Texts(), Contains("No ads available"));
+  Choose("reward.close");
+
+  Choose("mode.NORMAL");
+  Choose("lowgold.video");
+  EXPECT_THAT(Texts(), Contains("No ads available"));
+  Choose("reward.close");
+  EXPECT_TRUE(game().CanTap("lowgold.free"));
+  EXPECT_EQ(Gold(), 5U);
+}
+
+TEST_F(MainMenuTest, TheBackKeyClosesPopupsWithOneClickAndLeavesTheSoundOn) {
+  OpenMenu();
+  ChooseFromDropDown("menu.help");
+  const int clicks = Clicks();
+  Back();
+  EXPECT_EQ(Clicks(), clicks + 1);
+
+  Choose("mode.NORMAL");
+  Back();
+  EXPECT_TRUE(game().CanTap("mode.NORMAL"));
+  RestartToMenu();
+  EXPECT_TRUE(Data().GetSound());
+}
+
+TEST_F(MainMenuTest, WithNothingToCloseTheBackKeyAsksBeforeQuitting) {
+  OpenMenu();
+  Back();
+  Back();  // does not close the question
+  Choose("quit.no");
+  EXPECT_FALSE(game().engine().Quitting());
+
+  ChooseFromDropDown("menu.settings");
+  Back();
+  Press("quit.yes");
+  EXPECT_TRUE(game().engine().Quitting());
+}
+
+TEST_F(MainMenuTest, TabsShowTheirOwnControlsAndTellTheWheel) {
+  OpenMenu();
+  std::vector<bool> wheelShown;
+  Menu().EventCheckButtonStatus.Subscribe(Menu(), [&](bool shown) { wheelShown.push_back(shown); });
+
+  Choose("tab.wheel");
+  EXPECT_FALSE(game().CanTap("mode.NORMAL"));
+  EXPECT_FALSE(game().CanTap("menu.video"));
+  Choose("tab.zoo");
+  EXPECT_FALSE(game().CanTap("mode.NORMAL"));
+  EXPECT_TRUE(game().CanTap("menu.video"));
+  EXPECT_EQ(Data().GetGuideZoo(), 1);
+
+  Data().SetGoldUser(Player, 77);
+  Choose("tab.play");
+  EXPECT_TRUE(game().CanTap("mode.NORMAL"));
+  EXPECT_THAT(Texts(), Contains("77"));
+  EXPECT_THAT(wheelShown, ElementsAre(true, false, false));
+}
+
+TEST_F(MainMenuTest, TheRulesAlwaysOpenAtTheTopOfTheClassicPage) {
+  const auto firstPassage = Contains("Be the first to empty your hand");
+  OpenMenu();
+  ChooseFromDropDown("menu.help");
+  game().Drag("help.page", {0, -300});
+  EXPECT_THAT(Texts(), Not(firstPassage));
+  Choose("help.MORVA");
+  EXPECT_THAT(Texts(), Contains("Skip everyone"));
+  EXPECT_FALSE(game().CanTap("help.MORVA"));
+  Choose("help.close");
+
+  ChooseFromDropDown("menu.help");
+  EXPECT_THAT(Texts(), firstPassage);
+  EXPECT_THAT(Texts(), Not(Contains("Skip everyone")));
+}
+
+TEST_F(MainMenuTest, TheDropDownSwitchesTheMusicAndOpensTheSocialPage) {
+  OpenMenu();
+  ChooseFromDropDown("menu.sound");
+  EXPECT_EQ(game().audio().music, "");
+  Choose("menu.sound");
+  EXPECT_NE(game().audio().music, "");
+
+  Choose("menu.social");
+  EXPECT_THAT(game().system().openedLinks, ElementsAre(VeltoConfig::KEY_LINK::KEY_LINK_FACEBOOK));
+  EXPECT_TRUE(game().CanTap("mode.NORMAL"));
+}
+
+TEST_F(MainMenuTest, TheGoldCountUpNeverFallsOrOvershootsAndEndsOnTheBalance) {
+  constexpr int kBefore = 200;
+  OpenMenu();
+  auto& card = SceneComponent<VeltoPlayerInfo>();
+  const auto shown = [&] { return std::stoi(card.GetTransformGold()->text().Value()); };
+
+  for (const int increase : {0, 9, 10, 30, 300}) {
+    SCOPED_TRACE(increase);
+    Data().SetGoldUser(Player, kBefore + increase);
+    const Routine countUp = card.Start(card.IncreaseGold(kBefore, increase));
+    EXPECT_EQ(countUp.Running(), increase >= 10);
+    int last = kBefore;
+    game().Until("the end of the count-up", [&] {
+      EXPECT_GE(shown(), std::exchange(last, shown()));
+      return !countUp.Running();
+    });
+    EXPECT_EQ(shown(), kBefore + increase);
+  }
+}
+
+}  // namespace
+}  // namespace tolvaret
