@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/ads_manager.h"
 #include "core/config.h"
@@ -46,6 +47,7 @@ VeltoMainMenuManager::VeltoMainMenuManager(Node& node)
       _ZooTab(Find("zoo-tab")),
       _LuckyWheelTab(Find("wheel-tab")),
       _BackGronudUsing(Find("background")),
+      _curtain(Find("curtain")),
       _soundIcon(Find("drop-down/sound/icon")),
       _ArrowGuideZoo(Find("bottom-pane/zoo-arrow")->Add<GuideArrow>(GuideArrow::Points::Right)),
       _tabs(Find("bottom-pane"), TabRow::kButtons, [this](int tab) { ChangeTab(static_cast<VeltoNameTab>(tab)); }) {}
@@ -106,6 +108,7 @@ void VeltoMainMenuManager::ChangeTab(VeltoNameTab tab) {
     SceneComponent<VeltoZoo>().UpdateGuide();
   }
   _UpdateTabUsing(tab);
+  if (std::exchange(_IndexTabUsing, tab) != tab) _curtain->animator().SetTrigger("Lift");
 }
 
 void VeltoMainMenuManager::_UpdateTabUsing(VeltoNameTab tab) {

@@ -54,9 +54,10 @@ class VeltoMainMenuManager final : public Component {
   Routine _delayTimeEscape();
 
   NodeRef _MainTab, _PlayTab, _ZooTab, _LuckyWheelTab;
-  NodeRef _BackGronudUsing, _soundIcon;
+  NodeRef _BackGronudUsing, _curtain, _soundIcon;
   GuideArrow& _ArrowGuideZoo;
   TabRow _tabs;
+  VeltoNameTab _IndexTabUsing = VeltoNameTab::Play;
   Routine _delayEscape;  // while it runs, a held back key does nothing
 };
 

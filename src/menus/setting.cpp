@@ -121,7 +121,9 @@ void VeltoSetting::UpdateName() { _InputName->Get<InputField>().SetValue(Data().
 
 void VeltoSetting::UpdateBackGround() {
   const int chosen = Data().GetBackGround();
-  for (int i = 0; i < kBackgroundCount; ++i) _BackGroundButton[i]->SetTint(i == chosen ? kWhite : kUnchosenBackGround);
+  for (int i = 0; i < kBackgroundCount; ++i) {
+    _BackGroundButton[i]->Find("picture")->SetTint(i == chosen ? kWhite : kUnchosenBackGround);
+  }
   MarkChosen(_BackGroundButton, chosen);
 }
 
@@ -130,12 +132,14 @@ void VeltoSetting::UpdateSound() {
   const bool on = Data().GetSound();
   _SoundOnButton->SetTint(on ? kWhite : kUnchosenSound);
   _SoundOffButton->SetTint(on ? kUnchosenSound : kWhite);
+  MarkChosen({_SoundOnButton, _SoundOffButton}, on ? 0 : 1);
 }
 
 void VeltoSetting::_UpdateAlertVelto() {
   const bool on = Data().GetAlertInGame();
   _OnAlertVeltoButton->SetGroupTint(on ? kWhite : kUnchosenAlert);
   _OffAlertVeltoButton->SetGroupTint(on ? kUnchosenAlert : kWhite);
+  MarkChosen({_OnAlertVeltoButton, _OffAlertVeltoButton}, on ? 0 : 1);
 }
 
 }  // namespace tolvaret
