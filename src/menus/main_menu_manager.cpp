@@ -12,6 +12,7 @@
 #include "core/notifications.h"
 #include "core/reward.h"
 #include "core/sound_manager.h"
+#include "match/game_save.h"
 #include "menus/complete_tutorial.h"
 #include "menus/drop_down_menu.h"
 #include "menus/exit.h"
@@ -91,7 +92,7 @@ void VeltoMainMenuManager::PlayGame(VeltoGameType ruleType) {
 
   if (Data().GetGuide()) {
     EnterTutorial();
-  } else if (Data().GetPlaying()) {
+  } else if (VeltoGameSave::CanResume()) {
     SceneComponent<VeltoResumeGame>().SwitchPopup(true);
   } else if (Data().GetMoney(Player) < kEntryGold) {
     SceneComponent<VeltoStartUp>().SwitchPopup(true);
