@@ -46,6 +46,7 @@ TEST_F(MainMenuTest, AVideoPaysOnlyWhenWatchedToItsEnd) {
   Choose("mode.NORMAL");
   Choose("lowgold.video");
   game().Until("reward.close");
+  Settle();
   EXPECT_THAT(Texts(), Contains("Congratulations!\nYou have received 20 GOLD"));
   Choose("reward.close");
   EXPECT_THAT(Texts(), Contains("25"));
