@@ -89,7 +89,7 @@ Routine VeltoZoo::_SubGemEffect(int index, std::uint64_t price) {
   const NodeRef paid = _dishes[index].plate->Instantiate("zoo-paid");
   paid->SetPosition(kPriceStart);
   paid->text().Set(std::string("-").append(std::to_string(price)));
-  TweenOpacity(paid, 0, kPriceFade);
+  TweenOpacity(paid, 0, kPriceFade).With(Ease::InQuad);
   TweenY(paid, kPriceStart.y + kPriceRise, kPriceFade);
   co_await Seconds(kPriceLife);
   paid->Destroy();
