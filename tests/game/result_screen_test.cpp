@@ -1,0 +1,150 @@
+#include "game/staged_table.h"
+#include "table/game_result.h"
+
+namespace tolvaret {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+
+// Classic cards, by their points.
+constexpr int kZero = 0, kThree = 32, kFive = 10, kSeven = 66, kTwenty = 24, kFifty = 104;
+constexpr int kTop = 2;
+constexpr int kBotGold = 500;
+
+class ResultScreen : public StagedTableTest {
+ protected:
+  /// Goes on to the frame in which a match with these last hands is settled.
+  void Finish(const CardsBySeat& hands, int humanGold = 100, int botGold = kBotGold) {
+    Stage(hands, kTop);
+    for (const Seat seat : kSeats) Data().SetGoldUser(seat, seat == Player ? humanGold : botGold);
+    game().Until("result.details");
+  }
+  void WinTwentyFive() {
+    Finish({{Player, {}}, {BotTwo, {kFive, kTwenty}}});
+    game().Until("result.claim");
+  }
+  static std::uint64_t Gold(Seat seat = Player) { return Data().GetGoldUser(seat); }
+};
+
+TEST_F(ResultScreen, SettlesEverySeatInOneFrameWhateverComesAfter) {
+  const struct {
+    const char* name;
+    CardsBySeat hands;
+    int humanGold, botGold;
+    std::map<Seat, std::uint64_t> after;
+  } cases[] = {
+      {"a bot takes the sum of the other hands",
+       {{Player, {kFive, kSeven}}, {BotOne, {kFifty}}, {BotFour, {}}},
+       100,
+       500,
+       {{Player, 88}, {BotOne, 450}, {BotFour, 562}, {BotTwo, 500}}},
+      {"losers who cannot pay end at nothing, and the winner still takes all",
+       {{Player, {kFifty}}, {BotTwo, {}}, {BotThree, {kTwenty}}},
+       30,
+       15,
+       {{Player, 0}, {BotTwo, 85}, {BotThree, 0}}},
+      {"a win that is not claimed is lost",
+       {{Player, {}}, {BotTwo, {kThree}}, {BotFive, {kZero}}},
+       100,
+       500,
+       {{Player, 100}, {BotTwo, 497}, {BotFive, 500}}},
+  };
+  for (const auto& c : cases) {
+    for (const double killedAfter : {0, 12}) {
+      SCOPED_TRACE(testing::Message() << c.name << ", killed after " << killedAfter << " s");
+      Finish(c.hands, c.humanGold, c.botGold);
+      game().StepSeconds(killedAfter);
+      game().Restart();
+      UntilScene("menu");
+      EXPECT_FALSE(Data().GetPlaying());
+      for (const auto& [seat, gold] : c.after) EXPECT_EQ(Gold(seat), gold) << kSeatNames[seat];
+    }
+  }
+}
+
+TEST_F(ResultScreen, ShowsALossAfterTwoSecondsAndOffersWhatTheGoldAllows) {
+  const struct {
+    int gold;
+    const char *left, *caption, *scene;
+  } cases[] = {{30, "10", "Play again", "play"}, {29, "9", "Game Over", "menu"}};
+  for (const auto& c : cases) {
+    Finish({{Player, {kTwenty}}, {BotTwo, {}}}, c.gold);
+    game().StepSeconds(1.9);
+    EXPECT_THAT(Texts(), Contains(std::to_string(c.gold) + " GOLD"));
+    EXPECT_FALSE(game().CanTap("result.again"));
+
+    game().StepSeconds(3);
+    EXPECT_THAT(Texts(), IsSupersetOf({c.left, c.caption, "-20 GOLD", "+20 GOLD", "0 GOLD"}));
+    EXPECT_FALSE(game().CanTap("result.claim"));
+    game().Tap("result.again");
+    EXPECT_EQ(game().Scene(), c.scene);
+    EXPECT_FALSE(game().CanTap("result.details"));
+  }
+}
+
+TEST_F(ResultScreen, AClaimPaysOnceHoweverSoonAndOftenItComes) {
+  WinTwentyFive();
+  EXPECT_FALSE(game().CanTap("result.again"));
+  game().Tap("result.claim");
+  SceneComponent<VeltoGameResult>().ClaimButtonClick();
+  EXPECT_EQ(Gold(), 125);
+
+  game().StepSeconds(3);
+  EXPECT_THAT(Texts(), IsSupersetOf({"125", "0 GOLD", "+25 GOLD"}));
+  EXPECT_THAT(game().Look().controls,
+              testing::UnorderedElementsAre("result.again", "result.details", "table.back", "table.sound"));
+}
+
+TEST_F(ResultScreen, AWatchedVideoDoublesTheWinUnlessItWasClaimedMeanwhile) {
+  for (const bool claimed : {false, true}) {
+    WinTwentyFive();
+    game().Tap("result.double");
+    EXPECT_EQ(Gold(), 100);
+    if (claimed) SceneComponent<VeltoGameResult>().ClaimButtonClick();
+    game().Until("result.again");
+    game().StepSeconds(10);
+    EXPECT_EQ(Gold(), claimed ? 125 : 150);
+    EXPECT_FALSE(game().CanTap("result.claim"));
+  }
+}
+
+TEST_F(ResultScreen, AVideoCutShortLeavesOnlyTheSingleWin) {
+  WinTwentyFive();
+  game().Tap("result.double");
+  Press("video.close");
+  game().Until("reward.close");
+  EXPECT_THAT(Texts(), Contains("Video not complete"));
+  Press("reward.close");
+  game().Until("result.claim");
+  EXPECT_FALSE(game().CanTap("result.double"));
+  game().Tap("result.claim");
+  EXPECT_EQ(Gold(), 125);
+}
+
+TEST_F(ResultScreen, WithoutAVideoTheWinCanStillBeClaimed) {
+  options.ads = false;
+  WinTwentyFive();
+  game().Tap("result.double");
+  game().Until("reward.close");
+  EXPECT_THAT(Texts(), Contains("No ads available"));
+  Press("reward.close");
+  Press("result.claim");
+  EXPECT_EQ(Gold(), 125);
+}
+
+TEST_F(ResultScreen, TheDetailsListThePlacesAndGiveWayAgain) {
+  Finish({{Player, {kSeven}}, {BotOne, {kFive}}, {BotFour, {}}});
+  game().Tap("result.details");
+  std::vector<std::string> points = Texts();
+  EXPECT_THAT(points, Not(Contains("YOU LOSE")));
+  std::erase_if(points, [](const std::string& text) { return !text.starts_with('+') && !text.starts_with('-'); });
+  EXPECT_THAT(points, testing::ElementsAre("+12 GOLD", "-5 GOLD ", "-7 GOLD "));
+
+  game().Tap("result.details");
+  EXPECT_THAT(Texts(), IsSupersetOf({"YOU LOSE", "Match details"}));
+}
+
+}  // namespace
+}  // namespace tolvaret
