@@ -18,7 +18,8 @@ class StagedTableTest : public GameTest {
 
   /// The seats that are named are at the table, and the human is on turn.
   void Stage(const CardsBySeat& hands, int top, VeltoGameType mode = VeltoGameType::NORMAL) {
-    if (game().Scene() == "loading") UntilScene("menu");
+    if (game().Scene() == "play") Engine::Instance().LoadScene(VeltoLoadingPage::SceneMenu());
+    UntilScene("menu");
     VeltoGameTypeManager::Instance().SetMainGameRule(mode);
     VeltoGameTypeManager::Instance().SetPlayingGameRule(mode);
     Data().SetGuide(false);
