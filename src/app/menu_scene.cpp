@@ -3,11 +3,13 @@
 #include "core/leader_board.h"
 #include "core/reward.h"
 #include "menus/alert_popup_in_play_tab.h"
+#include "menus/arrow_check.h"
 #include "menus/complete_tutorial.h"
 #include "menus/drop_down_menu.h"
 #include "menus/exit.h"
 #include "menus/help.h"
 #include "menus/join_game.h"
+#include "menus/light_bulb.h"
 #include "menus/main_menu_manager.h"
 #include "menus/mode_pets.h"
 #include "menus/panes.h"
@@ -16,6 +18,7 @@
 #include "menus/scaler.h"
 #include "menus/select_quantity_player.h"
 #include "menus/setting.h"
+#include "menus/spin.h"
 #include "menus/start_up.h"
 #include "menus/zoo.h"
 
@@ -29,6 +32,9 @@ void AssembleMenuScene(Node& root) {
   root.Add<VeltoTopPaneMainMenu>();
   root.Add<VeltoBotPaneMainMenu>();
   root.Add<VeltoDropDownMenu>();
+  root.Add<VeltoSpin>();
+  root.Add<VeltoLightBulb>();
+  root.Add<VeltoArrowCheck>();
   root.Add<VeltoZoo>();
   root.Add<VeltoJoinGame>();
   root.Add<ModePets>();
