@@ -144,6 +144,28 @@ TEST_F(MainMenuTest, TheDropDownSwitchesTheMusicAndOpensTheSocialPage) {
   EXPECT_TRUE(game().CanTap("mode.NORMAL"));
 }
 
+TEST_F(MainMenuTest, OnlyAnOpenModeGrowsUnderThePointer) {
+  ReachMenu();
+  Engine& engine = game().engine();
+  const auto pointAt = [&](std::string_view mode) {
+    const NodeRef tile = engine.Scene()->Find(mode);
+    engine.input().Post({InputEvent::Kind::PointerMove, engine.viewport().ToPixel(tile->WorldPosition())});
+    Settle();
+    return tile;
+  };
+  const NodeRef open = pointAt("NORMAL");
+  EXPECT_FLOAT_EQ(open->Scale().x, 0.9f);
+  EXPECT_FLOAT_EQ(pointAt("MORVA")->Scale().x, 0.72f);
+  EXPECT_FLOAT_EQ(open->Scale().x, 0.72f);
+}
+
+TEST_F(MainMenuTest, TheDropDownLeadsToTheLeaderboard) {
+  OpenMenu();
+  ChooseFromDropDown("menu.leaderboard");
+  Choose("leaderboard.close");
+  EXPECT_TRUE(game().CanTap("mode.NORMAL"));
+}
+
 TEST_F(MainMenuTest, TheGoldCountUpNeverFallsOrOvershootsAndEndsOnTheBalance) {
   constexpr int kBefore = 200;
   OpenMenu();
