@@ -1,6 +1,7 @@
 # The system libraries. Their Debian packages are listed in tools/setup/packages.txt.
 
 find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(glm REQUIRED)
 find_package(CLI11 REQUIRED)

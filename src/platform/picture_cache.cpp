@@ -1,6 +1,12 @@
 #include "platform/picture_cache.h"
 
 #include <algorithm>
+#include <atomic>
+#include <future>
+#include <glm/common.hpp>
+#include <stdexcept>
+#include <thread>
+#include <utility>
 
 #include "engine/game_time.h"
 #include "platform/picture_file.h"
@@ -12,12 +18,10 @@ namespace {
 constexpr float kDensest = 2.05f;
 constexpr int kMostHalvings = 5;
 
-constexpr std::size_t kRecentBytes = 2 << 20;
-constexpr std::size_t kRoomyTextureBytes = 24 << 20;
+constexpr std::size_t kRoomyTextureBytes = 16 << 20;
 constexpr std::int64_t kIdleFrames = 30 * kFramesPerSecond;
-constexpr std::int64_t kIdleFramesWhenCrowded = 2 * kFramesPerSecond;
-
-std::size_t BytesOf(glm::ivec2 size) { return sizeof(Pixel) * size.x * size.y; }
+constexpr std::int64_t kIdleFramesWhenCrowded = kFramesPerSecond;
+constexpr std::size_t kMostThreads = 6;
 
 int HalvingsFor(Vec2 pixels, Vec2 screenSize) {
   // The less reduced axis decides, so a card that turns over stays sharp.
@@ -27,76 +31,91 @@ int HalvingsFor(Vec2 pixels, Vec2 screenSize) {
   return halvings;
 }
 
+std::runtime_error Damaged(const std::string& name) {
+  return std::runtime_error("the picture " + name + " is damaged");
+}
+
+/// Shares the jobs out between this thread and a few more, and returns when all are done.
+template <class Job>
+void RunAll(std::vector<Job>& jobs) {
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i].Run();
+  };
+  const std::size_t threads = std::min<std::size_t>({jobs.size(), std::thread::hardware_concurrency(), kMostThreads});
+  std::vector<std::future<void>> others;
+  for (std::size_t i = 1; i < threads; ++i) others.push_back(std::async(work));
+  work();
+  for (std::future<void>& other : others) other.get();
+}
+
 }  // namespace
 
-const PictureCache::Level& PictureCache::LevelFor(const PictureRef& picture, Vec2 screenSize) {
-  auto known = _entries.find(picture);
-  if (known == _entries.end()) {
-    const Bitmap& bitmap = _Decode(picture);
-    known = _entries.emplace(picture, Entry{bitmap.Size(), bitmap.Opaque()}).first;
-  }
-  Entry& entry = known->second;
-  const int halvings = HalvingsFor(entry.pixels, screenSize);
-  auto level = entry.levels.find(halvings);
-  if (level == entry.levels.end()) level = entry.levels.emplace(halvings, _MakeLevel(picture, entry, halvings)).first;
-  level->second.lastDrawn = _frame;
-  return level->second;
-}
-
-void PictureCache::EndFrame() {
-  _FreeLevelsNotDrawnFor(_textureBytes > kRoomyTextureBytes ? kIdleFramesWhenCrowded : kIdleFrames);
-  _ForgetOldDecodings();
+void PictureCache::BeginFrame() {
   ++_frame;
-}
-
-void PictureCache::Clear() {
-  _entries.clear();
-  _recent.clear();
-  _textureBytes = 0;
-}
-
-const Bitmap& PictureCache::_Decode(const PictureRef& picture) {
-  const auto recent = std::ranges::find(_recent, picture, &Decoded::picture);
-  if (recent != _recent.end()) return recent->bitmap;
-
-  _ForgetOldDecodings();
-  Bitmap bitmap = DecodeOwnPicture(*picture);
-  bitmap.Premultiply();
-  _recent.push_front({picture, std::move(bitmap)});
-  return _recent.front().bitmap;
-}
-
-PictureCache::Level PictureCache::_MakeLevel(const PictureRef& picture, const Entry& entry, int halvings) {
-  const Bitmap* bitmap = &_Decode(picture);
-  std::optional<Bitmap> halved;
-  for (int i = 0; i < halvings; ++i) {
-    halved = bitmap->Halved();
-    bitmap = &*halved;
-  }
-  Texture texture(_renderer, _blending, bitmap->Size() + 2);
-  texture.WriteFramed({0, 0}, *bitmap);
-  _textureBytes += BytesOf(texture.Size());
-  return {std::move(texture), entry.pixels / static_cast<float>(1 << halvings), entry.opaque, _frame};
-}
-
-void PictureCache::_FreeLevelsNotDrawnFor(std::int64_t frames) {
+  _jobs.clear();
+  const std::int64_t limit = _TextureBytes() > kRoomyTextureBytes ? kIdleFramesWhenCrowded : kIdleFrames;
   for (auto& [picture, entry] : _entries) {
     std::erase_if(entry.levels, [&](const auto& numbered) {
       const Level& level = numbered.second;
-      const bool idle = _frame - level.lastDrawn >= frames;
-      if (idle) _textureBytes -= BytesOf(level.texture.Size());
-      return idle;
+      return !level.filled || _frame - level.lastDrawn > limit;
     });
   }
   std::erase_if(_entries, [](const auto& pictured) { return pictured.second.levels.empty(); });
 }
 
-void PictureCache::_ForgetOldDecodings() {
+const PictureCache::Level& PictureCache::Request(const PictureRef& picture, Vec2 screenSize) {
+  Entry& entry = _EntryOf(picture);
+  const int halvings = HalvingsFor(entry.pixels, screenSize);
+  auto level = entry.levels.find(halvings);
+  if (level == entry.levels.end()) {
+    const Vec2 extent = Vec2(entry.pixels) / static_cast<float>(1 << halvings);
+    const glm::ivec2 framed = glm::ivec2(glm::ceil(extent)) + 2;
+    level = entry.levels.emplace(halvings, Level{Texture(_renderer, _blending, framed), extent}).first;
+    _jobs.push_back({&level->second, picture->name, picture->readFile(), halvings});
+  }
+  level->second.lastDrawn = _frame;
+  return level->second;
+}
+
+void PictureCache::MakeRequested() {
+  if (_jobs.empty()) return;
+  std::vector<Job> jobs = std::exchange(_jobs, {});
+  RunAll(jobs);
+  for (Job& job : jobs) {
+    const std::optional<Bitmap> bitmap = std::exchange(job.result, std::nullopt);
+    if (!bitmap) throw Damaged(job.name);
+    job.level->texture.WriteFramed({0, 0}, *bitmap);
+    job.level->filled = true;
+  }
+}
+
+void PictureCache::Clear() {
+  _jobs.clear();
+  _entries.clear();
+}
+
+void PictureCache::Job::Run() {
+  result = DecodeForDrawing(file);
+  if (!result) return;
+  for (int i = 0; i < halvings; ++i) result = result->Halved();
+  level->opaque = result->Opaque();
+}
+
+PictureCache::Entry& PictureCache::_EntryOf(const PictureRef& picture) {
+  if (const auto known = _entries.find(picture); known != _entries.end()) return known->second;
+  const std::optional<glm::ivec2> pixels = PictureSize(picture->readFile());
+  if (!pixels) throw Damaged(picture->name);
+  return _entries.emplace(picture, Entry{*pixels}).first->second;
+}
+
+std::size_t PictureCache::_TextureBytes() const {
   std::size_t bytes = 0;
-  const auto overflows = [&](const Decoded& decoded) {
-    return (bytes += BytesOf(decoded.bitmap.Size())) > kRecentBytes;
-  };
-  _recent.erase(std::ranges::find_if(_recent, overflows), _recent.end());
+  for (const auto& [picture, entry] : _entries) {
+    for (const auto& [halvings, level] : entry.levels)
+      bytes += sizeof(Pixel) * level.texture.Size().x * level.texture.Size().y;
+  }
+  return bytes;
 }
 
 }  // namespace tolvaret::platform

@@ -1,9 +1,10 @@
 // The textures of the pictures that are being drawn.
 #pragma once
 
-#include <deque>
 #include <map>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/picture.h"
 #include "platform/texture.h"
@@ -17,38 +18,43 @@ class PictureCache {
   struct Level {
     Texture texture;  // the picture inside a clear frame
     Vec2 extent;      // of the picture, in pixels of this level; not whole where an odd size was halved
-    bool opaque;
-    std::int64_t lastDrawn;
+    bool opaque = false;
+    bool filled = false;
+    std::int64_t lastDrawn = 0;
   };
 
   PictureCache(SDL_Renderer* renderer, const Blending& blending) : _renderer(renderer), _blending(blending) {}
 
-  /// The level for a picture that, whole, covers so many pixels of the screen. Valid until EndFrame.
-  const Level& LevelFor(const PictureRef& picture, Vec2 screenSize);
-  void EndFrame();
+  void BeginFrame();
+  /// The level for a picture that, whole, covers so many pixels of the screen. It can be drawn from MakeRequested
+  /// until the next BeginFrame.
+  const Level& Request(const PictureRef& picture, Vec2 screenSize);
+  /// Decodes on several threads, since a flip of all hands brings dozens of new faces in one frame.
+  void MakeRequested();
   void Clear();
 
  private:
   struct Entry {
-    Vec2 pixels{};
-    bool opaque = false;
-    std::map<int, Level> levels;
+    glm::ivec2 pixels;
+    std::map<int, Level> levels;  // by the number of halvings
   };
-  struct Decoded {
-    PictureRef picture;
-    Bitmap bitmap;
+  struct Job {
+    Level* level;
+    std::string name;
+    Bytes file;
+    int halvings;
+    std::optional<Bitmap> result;
+
+    void Run();
   };
 
-  const Bitmap& _Decode(const PictureRef& picture);
-  Level _MakeLevel(const PictureRef& picture, const Entry& entry, int halvings);
-  void _FreeLevelsNotDrawnFor(std::int64_t frames);
-  void _ForgetOldDecodings();
+  Entry& _EntryOf(const PictureRef& picture);
+  std::size_t _TextureBytes() const;
 
   SDL_Renderer* _renderer;
   Blending _blending;
   std::unordered_map<PictureRef, Entry> _entries;
-  std::deque<Decoded> _recent;  // the latest first: a card in flight asks for one level after another
-  std::size_t _textureBytes = 0;
+  std::vector<Job> _jobs;
   std::int64_t _frame = 0;
 };
 

@@ -1,9 +1,11 @@
 #include "platform/picture_file.h"
 
 #include <SDL_image.h>
+#include <webp/decode.h>
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 #include <stdexcept>
 
 namespace tolvaret::platform {
@@ -26,27 +28,54 @@ std::uint32_t BigEndian(File file, std::size_t at, std::size_t bytes) {
   return number;
 }
 
-std::optional<std::uint32_t> LongerPngSide(File file) {
+std::optional<glm::uvec2> PngSize(File file) {
   constexpr std::size_t kWidthAt = kPngStart.size(), kHeightAt = kWidthAt + 4;
   if (file.size() < kHeightAt + 4) return std::nullopt;
-  return std::max(BigEndian(file, kWidthAt, 4), BigEndian(file, kHeightAt, 4));
+  return glm::uvec2(BigEndian(file, kWidthAt, 4), BigEndian(file, kHeightAt, 4));
 }
 
 /// A JPEG is a series of segments, each 0xFF, a marker and a length. That of the frame holds the size.
-std::optional<std::uint32_t> LongerJpegSide(File file) {
+std::optional<glm::uvec2> JpegSize(File file) {
   constexpr std::uint8_t kLead = 0xFF, kFirstFrame = 0xC0, kLastFrame = 0xC2;  // baseline to progressive
   constexpr std::uint8_t kHuffmanTable = 0xC4, kFirstOtherTable = 0xDB;
   constexpr std::size_t kLengthAt = 2, kHeightAt = 5, kWidthAt = 7;
   for (std::size_t at = kJpegStart.size(); at + kWidthAt + 2 <= file.size() && file[at] == kLead;) {
     const std::uint8_t marker = file[at + 1];
     if (marker >= kFirstFrame && marker <= kLastFrame) {
-      return std::max(BigEndian(file, at + kHeightAt, 2), BigEndian(file, at + kWidthAt, 2));
+      return glm::uvec2(BigEndian(file, at + kWidthAt, 2), BigEndian(file, at + kHeightAt, 2));
     }
     // Skipping anything else might pass over a frame that the decoder does see.
     if (marker != kHuffmanTable && marker < kFirstOtherTable) break;
     at += marker == kLead ? 1 : kLengthAt + BigEndian(file, at + kLengthAt, 2);
   }
   return std::nullopt;
+}
+
+std::optional<glm::ivec2> ForeignSize(File file) {
+  const auto size = IsPng(file) ? PngSize(file) : StartsWith(file, kJpegStart) ? JpegSize(file) : std::nullopt;
+  if (!size || std::max(size->x, size->y) > kLargestPictureSide) return std::nullopt;
+  return *size;
+}
+
+std::optional<glm::ivec2> WebpSize(File file) {
+  glm::ivec2 size{};
+  if (WebPGetInfo(file.data(), file.size(), &size.x, &size.y) == 0) return std::nullopt;
+  return size;
+}
+
+/// Through SDL_image a backdrop would be decoded, converted and premultiplied in three passes and two copies.
+std::optional<Bitmap> DecodeWebp(File file, glm::ivec2 size) {
+  Bitmap bitmap(size);
+  const SDL_Surface& surface = *bitmap.Surface();
+  WebPDecoderConfig config;
+  if (WebPInitDecoderConfig(&config) == 0) return std::nullopt;
+  config.options.use_threads = 1;  // libwebp does so for large pictures only
+  config.output.colorspace = MODE_rgbA;
+  config.output.is_external_memory = 1;
+  config.output.u.RGBA = {static_cast<std::uint8_t*>(surface.pixels), surface.pitch,
+                          static_cast<std::size_t>(surface.pitch) * surface.h};
+  if (WebPDecode(file.data(), file.size(), &config) != VP8_STATUS_OK) return std::nullopt;
+  return bitmap;
 }
 
 std::size_t Append(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
@@ -60,21 +89,25 @@ std::size_t Append(SDL_RWops* stream, const void* data, std::size_t size, std::s
 
 bool IsPng(File file) { return StartsWith(file, kPngStart); }
 
-Bitmap DecodeOwnPicture(const Picture& picture) {
-  const Bytes file = picture.readFile();
-  SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE);
-  if (!surface) throw std::runtime_error("the picture " + picture.name + " is damaged: " + IMG_GetError());
-  return Bitmap(surface);
+std::optional<glm::ivec2> PictureSize(File file) {
+  const std::optional<glm::ivec2> size = WebpSize(file);
+  return size ? size : ForeignSize(file);
+}
+
+std::optional<Bitmap> DecodeForDrawing(File file) {
+  if (const std::optional<glm::ivec2> size = WebpSize(file)) return DecodeWebp(file, *size);
+  std::optional<Bitmap> bitmap = DecodeForeignPicture(file);
+  if (bitmap) bitmap->Premultiply();
+  return bitmap;
 }
 
 std::optional<Bitmap> DecodeForeignPicture(File file) {
-  const bool png = IsPng(file);
-  if (!png && !StartsWith(file, kJpegStart)) return std::nullopt;
-  const std::optional<std::uint32_t> side = png ? LongerPngSide(file) : LongerJpegSide(file);
-  if (!side || *side > kLargestPictureSide) return std::nullopt;
-
+  if (!ForeignSize(file)) return std::nullopt;
+  // SDL_image starts its decoders at their first use, which is not safe from two threads at once.
+  static std::mutex oneAtATime;
+  const std::scoped_lock lock(oneAtATime);
   const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
-  SDL_Surface* surface = png ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get());
+  SDL_Surface* surface = IsPng(file) ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get());
   if (!surface) return std::nullopt;
   return Bitmap(surface);
 }

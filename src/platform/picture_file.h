@@ -12,8 +12,10 @@ namespace tolvaret::platform {
 inline constexpr int kLargestPictureSide = 4096;
 
 bool IsPng(std::span<const std::uint8_t> file);
-/// A picture of the bundles, in any format. Throws when it is damaged.
-Bitmap DecodeOwnPicture(const Picture& picture);
+/// The size in pixels, from the header of a WebP, PNG or JPEG; empty when that is damaged.
+std::optional<glm::ivec2> PictureSize(std::span<const std::uint8_t> file);
+/// The premultiplied pixels of a Picture's file; empty when it is damaged. Several threads may decode at once.
+std::optional<Bitmap> DecodeForDrawing(std::span<const std::uint8_t> file);
 /// Empty for anything but a whole PNG or JPEG within the limit, which is checked before any pixel is decoded.
 std::optional<Bitmap> DecodeForeignPicture(std::span<const std::uint8_t> file);
 Bytes EncodePng(const Bitmap& bitmap);

@@ -69,6 +69,9 @@ void SdlRenderer::BeginFrame(const Viewport& viewport) {
   _toScreen = {{_pixelsPerUnit, 0}, {0, -_pixelsPerUnit}, viewport.ToPixel({0, 0})};
   _canvas = {viewport.CanvasSize() * -0.5f, viewport.CanvasSize() * 0.5f};
 
+  _pictures.BeginFrame();
+  _drawing.clear();
+
   // On a screen beyond the canvas's range of shapes, this is what shows beside it.
   SDL_SetRenderDrawColor(_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(_renderer);
@@ -77,71 +80,89 @@ void SdlRenderer::BeginFrame(const Viewport& viewport) {
 
 void SdlRenderer::SetClip(const Rect& clip) {
   _clip = clip.Intersection(_canvas);
-  if (_clip.Empty()) return;  // nothing will be submitted
-  const Rect pixels = _toScreen.Bounds(_clip);
-  const glm::ivec2 min = glm::round(pixels.min), max = glm::round(pixels.max);
-  const SDL_Rect box{min.x, min.y, max.x - min.x, max.y - min.y};
-  SDL_RenderSetClipRect(_renderer, &box);
+  if (!_clip.Empty()) _drawing.emplace_back([this, clip = _clip] { _ApplyClip(clip); });
 }
 
 void SdlRenderer::DrawQuads(const PictureRef& picture, std::span<const Quad> quads, Color color, Blend blend) {
   const auto shows = [&](const Quad& quad) { return (!picture || !quad.part.Empty()) && Shows(quad.corners, _clip); };
   if (color.a <= 0 || std::ranges::none_of(quads, shows)) return;
-  const SDL_Color vertexColor = _blending.VertexColor(color);
-  const bool covers = blend == Blend::Normal && vertexColor.a == SDL_ALPHA_OPAQUE;
-
+  std::vector<Quad> kept(quads.begin(), quads.end());
   if (!picture) {
-    SDL_SetRenderDrawBlendMode(_renderer, covers ? SDL_BLENDMODE_NONE : _blending.Mode(blend));
-    for (const Quad& quad : quads) _Submit(nullptr, quad.corners, {}, vertexColor);
+    _drawing.emplace_back([=, this, kept = std::move(kept)] { _Fill(kept, color, blend); });
     return;
   }
-
-  const auto screenSizeOf = [&](const Quad& quad) {
-    const std::array<Vec2, 2> axes = AxesOf(quad);
-    return Vec2(glm::length(axes[0]), glm::length(axes[1])) * _pixelsPerUnit;
-  };
+  std::erase_if(kept, [](const Quad& quad) { return quad.part.Empty(); });
   // The first quad of a nine-slice picture is a corner, which is never stretched.
-  const Quad& first = *std::ranges::find_if(quads, [](const Quad& quad) { return !quad.part.Empty(); });
-  const PictureCache::Level& level = _pictures.LevelFor(picture, screenSizeOf(first));
-  const bool upright = IsUpright(first);
-  const bool solid = level.opaque && upright;
-  SDL_SetTextureBlendMode(level.texture.Get(), solid && covers ? SDL_BLENDMODE_NONE : _blending.Mode(blend));
-
-  for (const Quad& quad : quads) {
-    if (!shows(quad)) continue;
-    const glm::bvec2 reduced = glm::lessThan(screenSizeOf(quad), level.extent);
-    const Quad edged = WithEdges(quad, level.extent, upright && !solid ? reduced : glm::bvec2(!upright));
-    _Submit(level.texture.Get(), edged.corners, TexelsOf(edged.part, level), vertexColor);
-  }
+  const PictureCache::Level* level = &_pictures.Request(picture, _ScreenSize(kept.front()));
+  _drawing.emplace_back([=, this, kept = std::move(kept)] { _Paint(*level, kept, color, blend); });
 }
 
 void SdlRenderer::DrawText(Font font, float size, std::string_view line, const Affine& transform, Color color) {
-  if (color.a <= 0) return;
-  const Affine toCanvas =
+  const Affine emsToCanvas =
       transform * Affine::Scaling(Vec2(size)) * Affine::Translation({0, -_fonts.CapHeight(font) / 2});
-  const int keptSize = GlyphAtlas::SizeFor(std::max(glm::length(toCanvas.x), glm::length(toCanvas.y)) * _pixelsPerUnit);
-  const SDL_Color ink = _blending.VertexColor(color), ownColours = _blending.VertexColor(kWhite.WithAlpha(color.a));
-
-  for (const PlacedLetter& letter : _fonts.Set(font, line)) {
-    const std::optional<GlyphAtlas::Glyph>& glyph = _glyphs.Find(letter, keptSize);
-    if (!glyph) continue;
-    const auto corner = [&](float x, float y) { return toCanvas * (glyph->box.At({x, y}) + Vec2(letter.x, 0)); };
-    _Submit(_glyphs.Get(), {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, glyph->texels,
-            glyph->coloured ? ownColours : ink);
-  }
+  // No letter is wider than two ems for each of its bytes, or reaches further than this from the baseline.
+  const Rect reach{{-1, -1}, {2.f * static_cast<float>(line.size()), 2}};
+  if (color.a <= 0 || emsToCanvas.Bounds(reach).Intersection(_clip).Empty()) return;
+  _drawing.emplace_back([=, this, kept = std::string(line)] { _Write(font, kept, emsToCanvas, color); });
 }
 
-void SdlRenderer::EndFrame() { _pictures.EndFrame(); }
+void SdlRenderer::EndFrame() {
+  _pictures.MakeRequested();
+  for (const std::function<void()>& draw : _drawing) draw();
+  _drawing.clear();
+}
 
 void SdlRenderer::ReleasePictures() {
   _pictures.Clear();
   _glyphs.Clear();
 }
 
+void SdlRenderer::_ApplyClip(const Rect& clip) {
+  const Rect pixels = _toScreen.Bounds(clip);
+  const glm::ivec2 min = glm::round(pixels.min), max = glm::round(pixels.max);
+  const SDL_Rect box{min.x, min.y, max.x - min.x, max.y - min.y};
+  SDL_RenderSetClipRect(_renderer, &box);
+}
+
+void SdlRenderer::_Fill(std::span<const Quad> quads, Color color, Blend blend) {
+  SDL_SetRenderDrawBlendMode(_renderer, _blending.Mode(blend));
+  for (const Quad& quad : quads) _Submit(nullptr, quad.corners, {}, _blending.VertexColor(color, blend));
+}
+
+void SdlRenderer::_Paint(const PictureCache::Level& level, std::span<const Quad> quads, Color color, Blend blend) {
+  const bool upright = IsUpright(quads.front());
+  const bool solid = level.opaque && upright;
+  const bool covers = solid && blend == Blend::Normal && color.a >= 1;
+  SDL_SetTextureBlendMode(level.texture.Get(), covers ? SDL_BLENDMODE_NONE : _blending.Mode(blend));
+
+  const SDL_Color vertexColor = _blending.VertexColor(color, blend);
+  for (const Quad& quad : quads) {
+    const glm::bvec2 reduced = glm::lessThan(_ScreenSize(quad), level.extent);
+    const Quad edged = WithEdges(quad, level.extent, upright && !solid ? reduced : glm::bvec2(!upright));
+    _Submit(level.texture.Get(), edged.corners, TexelsOf(edged.part, level), vertexColor);
+  }
+}
+
+void SdlRenderer::_Write(Font font, std::string_view line, const Affine& emsToCanvas, Color color) {
+  const float em = std::max(glm::length(emsToCanvas.x), glm::length(emsToCanvas.y)) * _pixelsPerUnit;
+  const int size = GlyphAtlas::SizeFor(em);
+  const SDL_Color ink = _blending.VertexColor(color), ownColours = _blending.VertexColor(kWhite.WithAlpha(color.a));
+  for (const PlacedLetter& letter : _fonts.Set(font, line)) {
+    const std::optional<GlyphAtlas::Glyph>& glyph = _glyphs.Find(letter, size);
+    if (!glyph) continue;
+    const Quad quad = Quad::Of(emsToCanvas * Affine::Translation({letter.x, 0}), glyph->box);
+    _Submit(_glyphs.Get(), quad.corners, glyph->texels, glyph->coloured ? ownColours : ink);
+  }
+}
+
+Vec2 SdlRenderer::_ScreenSize(const Quad& quad) const {
+  const std::array<Vec2, 2> axes = AxesOf(quad);
+  return Vec2(glm::length(axes[0]), glm::length(axes[1])) * _pixelsPerUnit;
+}
+
 void SdlRenderer::_Submit(SDL_Texture* texture, const Corners& corners, const Rect& texels, SDL_Color color) {
   constexpr std::array kTriangles = {0, 1, 2, 0, 2, 3};
   constexpr std::array<Vec2, 4> kTexelCorners = {{{0, 1}, {1, 1}, {1, 0}, {0, 0}}};
-  if (!Shows(corners, _clip)) return;
   std::array<SDL_Vertex, 4> vertices{};
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     const Vec2 pixel = _toScreen * corners[i], texel = texels.At(kTexelCorners[i]);

@@ -1,8 +1,11 @@
 // Draws the scene layer's quads and text as triangles. SDL joins those that follow each other on one texture into a
-// single batch.
+// single batch. Nothing is drawn before EndFrame, so that all the pictures a frame brings can be decoded together.
 #pragma once
 
 #include <SDL_render.h>
+
+#include <functional>
+#include <vector>
 
 #include "engine/renderer.h"
 #include "platform/glyph_atlas.h"
@@ -23,6 +26,12 @@ class SdlRenderer final : public Renderer {
   void ReleasePictures() override;
 
  private:
+  void _ApplyClip(const Rect& clip);
+  void _Fill(std::span<const Quad> quads, Color color, Blend blend);
+  void _Paint(const PictureCache::Level& level, std::span<const Quad> quads, Color color, Blend blend);
+  void _Write(Font font, std::string_view line, const Affine& emsToCanvas, Color color);
+  /// How many pixels of the screen the whole picture would cover, at the scale of this part of it.
+  Vec2 _ScreenSize(const Quad& quad) const;
   /// `texels` runs from the top left corner of the texture, 0 to 1 each way.
   void _Submit(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const Rect& texels, SDL_Color color);
 
@@ -35,6 +44,7 @@ class SdlRenderer final : public Renderer {
   Affine _toScreen;
   float _pixelsPerUnit = 1;
   Rect _canvas, _clip;
+  std::vector<std::function<void()>> _drawing;  // of this frame, back to front
 };
 
 }  // namespace tolvaret::platform

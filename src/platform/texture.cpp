@@ -8,9 +8,9 @@
 namespace tolvaret::platform {
 namespace {
 
-SDL_BlendMode PremultipliedMode(Blend blend) {
-  const SDL_BlendFactor kept = blend == Blend::Additive ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
-  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, kept, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE, kept,
+SDL_BlendMode PremultipliedMode() {
+  constexpr SDL_BlendFactor kKept = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, kKept, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE, kKept,
                                     SDL_BLENDOPERATION_ADD);
 }
 
@@ -19,15 +19,19 @@ Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(c
 }  // namespace
 
 Blending::Blending(SDL_Renderer* renderer)
-    : _premultiplied(SDL_SetRenderDrawBlendMode(renderer, PremultipliedMode(Blend::Normal)) == 0) {}
+    : _premultiplied(SDL_SetRenderDrawBlendMode(renderer, PremultipliedMode()) == 0) {}
 
 SDL_BlendMode Blending::Mode(Blend blend) const {
-  if (_premultiplied) return PremultipliedMode(blend);
+  if (_premultiplied) return PremultipliedMode();
   return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-SDL_Color Blending::VertexColor(Color color) const {
-  if (_premultiplied) color = color * Color::Grey(std::min(color.a, 1.f));
+SDL_Color Blending::VertexColor(Color color, Blend blend) const {
+  if (_premultiplied) {
+    color = color * Color::Grey(std::min(color.a, 1.f));
+    // Light that covers nothing is added, so glows need no mode, and no shader, of their own.
+    if (blend == Blend::Additive) color.a = 0;
+  }
   return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
 }
 

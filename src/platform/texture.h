@@ -16,7 +16,7 @@ class Blending {
 
   bool Premultiplied() const { return _premultiplied; }
   SDL_BlendMode Mode(Blend blend) const;
-  SDL_Color VertexColor(Color color) const;
+  SDL_Color VertexColor(Color color, Blend blend = Blend::Normal) const;
 
  private:
   bool _premultiplied;

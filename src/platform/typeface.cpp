@@ -41,12 +41,11 @@ std::unique_ptr<Typeface> Typeface::Open(const Opener& opener, bool scalable) {
   }
   face->_scalable = scalable;
   face->_em = scalable ? kMeasuringSize : TTF_FontHeight(face->_measuring.get()) / kFixedLineHeight;
+  face->_capHeight = MetricsOf(face->_measuring.get(), 'H').top / face->_em;
   return face;
 }
 
 bool Typeface::Has(char32_t character) const { return TTF_GlyphIsProvided32(_measuring.get(), character) != 0; }
-
-float Typeface::CapHeight() const { return MetricsOf(_measuring.get(), 'H').top / _em; }
 
 float Typeface::Advance(std::string_view letter) { return _Span(std::string(letter)); }
 

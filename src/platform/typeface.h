@@ -32,7 +32,7 @@ class Typeface {
   static std::unique_ptr<Typeface> Open(const Opener& opener, bool scalable = true);
 
   bool Has(char32_t character) const;
-  float CapHeight() const;
+  float CapHeight() const { return _capHeight; }
   float Advance(std::string_view letter);
   /// What is added to the advance of the left letter when the right one follows.
   float Kerning(std::string_view left, std::string_view right);
@@ -46,6 +46,7 @@ class Typeface {
   // Two copies, because a change of size throws away all that the library has measured.
   Owned<TTF_Font, TTF_CloseFont> _measuring, _rendering;
   float _em = 0;  // in pixels of _measuring
+  float _capHeight = 0;
   bool _scalable = true;
   std::unordered_map<std::string, float> _spans;
 };

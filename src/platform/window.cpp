@@ -85,7 +85,10 @@ bool Window::Minimised() const {
   return (SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
-void Window::SetIcon(const Picture& picture) { SDL_SetWindowIcon(_window.get(), DecodeOwnPicture(picture).Surface()); }
+void Window::SetIcon(const Picture& picture) {
+  const std::optional<Bitmap> icon = DecodeForDrawing(picture.readFile());
+  if (icon) SDL_SetWindowIcon(_window.get(), icon->Unpremultiplied().Surface());
+}
 
 Bitmap Window::Capture() const {
   Bitmap frame(viewport().pixels);

@@ -35,6 +35,7 @@ class RendererTest : public testing::Test {
 
   /// How many pixels of that part of the canvas pass the test.
   int Count(const Rect& area, const std::function<bool(Pixel)>& test) {
+    renderer.EndFrame();
     const Bitmap frame = window.Capture();
     int count = 0;
     for (int y = 0; y < frame.Size().y; ++y) {

@@ -39,7 +39,7 @@ TEST_F(SystemTest, DecodesPngAndJpegUpToTheLimitAndNothingElse) {
     const PictureRef picture = system.DecodePicture(file);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->size, Vec2(4096, 3));
-    EXPECT_EQ(DecodeOwnPicture(*picture).Size(), glm::ivec2(4096, 3));
+    EXPECT_TRUE(IsPng(picture->readFile()));
     for (std::size_t length = 0; length < 60; ++length) {
       EXPECT_FALSE(system.DecodePicture(Bytes(file.begin(), file.begin() + length))) << length;
     }
