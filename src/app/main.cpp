@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <future>
 #include <random>
 
 #include "app/application.h"
@@ -9,6 +10,7 @@
 #include "platform/font_library.h"
 #include "platform/local_files.h"
 #include "platform/main_loop.h"
+#include "platform/memory.h"
 #include "platform/mixer_audio.h"
 #include "platform/sdl_renderer.h"
 #include "platform/sqlite_preferences.h"
@@ -25,10 +27,11 @@ std::uint64_t FreshSeed() {
 
 void Play(const std::filesystem::path& dataFolder, glm::ivec2 size, RunOptions options) {
   using namespace platform;
+  ReturnLargeBlocksAtOnce();
 
   // What can refuse to start comes first, so that nothing has been changed when it does.
   const DataFolder folder(dataFolder.empty() ? DataFolder::Default() : dataFolder);
-  Window window(Window::Kind::Desktop, size);
+  const Display display(Display::Kind::Desktop);
   SqlitePreferences preferences(folder.Path());
 
   LocalFiles files(folder.Path());
@@ -39,14 +42,22 @@ void Play(const std::filesystem::path& dataFolder, glm::ivec2 size, RunOptions o
   FontLibrary fonts;
 
   options.seed = FreshSeed();
-  options.viewport = window.viewport();
-  Application application({clock, preferences, http, files, system, audio, fonts}, options);
-  Engine& engine = application.engine();
+  options.viewport = {size};
+  // Starting the graphics driver takes longer than starting the game, so the two go side by side. From then on the
+  // game has the main thread to itself.
+  auto starting = std::async(std::launch::async, [&] {
+    return std::make_unique<Application>(Device{clock, preferences, http, files, system, audio, fonts}, options);
+  });
+  Window window(display, size);
+  const std::unique_ptr<Application> application = starting.get();
+  Engine& engine = application->engine();
   engine.OnPause.Subscribe(*engine.Persistent(), [&](bool paused) { audio.SetPaused(paused); });
-  window.SetIcon(*PictureNamed("brand/icon"));
 
   SdlRenderer renderer(window.Renderer(), fonts);
-  MainLoop(engine, window, renderer).Run();
+  MainLoop loop(engine, window, renderer);
+  loop.ShowFrame();
+  window.SetIcon(*PictureNamed("brand/icon"));
+  loop.Run();
   preferences.Commit();  // a last try, should the disk have been full
 }
 

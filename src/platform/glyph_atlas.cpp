@@ -7,7 +7,6 @@
 namespace tolvaret::platform {
 namespace {
 
-constexpr int kSide = 1024;
 constexpr std::array kSizes = {16, 24, 32, 44, 60, 84, 120, 170};
 /// Small letters need the extra pixels most; large ones would fill the texture with them.
 constexpr float kOversampling = 1.5f, kMostExtraPixels = 20;
@@ -29,10 +28,12 @@ GlyphImage MissingLetter(int size) {
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, const Blending& blending)
-    : _texture(renderer, blending, {kSide, kSide}) {
+GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, const Blending& blending, int side)
+    : _texture(renderer, blending, {side, side}) {
   SDL_SetTextureBlendMode(Get(), blending.Mode(Blend::Normal));
 }
+
+int GlyphAtlas::SideFor(float pixelsPerUnit) { return pixelsPerUnit <= 1 ? 768 : pixelsPerUnit <= 2 ? 1280 : 2048; }
 
 int GlyphAtlas::SizeFor(float screenPixels) {
   const float wanted = std::min(screenPixels * kOversampling, screenPixels + kMostExtraPixels);
@@ -48,7 +49,7 @@ const std::optional<GlyphAtlas::Glyph>& GlyphAtlas::Find(const PlacedLetter& let
   return _glyphs.emplace(std::move(key), glyph).first->second;
 }
 
-void GlyphAtlas::Clear() {
+void GlyphAtlas::_Clear() {
   _glyphs.clear();
   _cursor = {};
   _rowHeight = 0;
@@ -56,22 +57,22 @@ void GlyphAtlas::Clear() {
 
 std::optional<GlyphAtlas::Glyph> GlyphAtlas::_Add(const GlyphImage& image) {
   const glm::ivec2 framed = image.bitmap.Size() + 2;
-  if (framed.x > kSide || framed.y > kSide) return std::nullopt;
+  if (framed.x > Side() || framed.y > Side()) return std::nullopt;
   const glm::ivec2 at = _Reserve(framed);
   _texture.WriteFramed(at, image.bitmap);
 
   // The glyph reaches halfway into its clear frame, where the filtered edge has faded out.
   const Vec2 fringe = image.box.Size() / Vec2(image.bitmap.Size()) * 0.5f;
-  const Rect texels{(Vec2(at) + 0.5f) / Vec2(kSide), (Vec2(at + framed) - 0.5f) / Vec2(kSide)};
+  const Rect texels{(Vec2(at) + 0.5f) / Vec2(_texture.Size()), (Vec2(at + framed) - 0.5f) / Vec2(_texture.Size())};
   return Glyph{{image.box.min - fringe, image.box.max + fringe}, texels, image.coloured};
 }
 
 glm::ivec2 GlyphAtlas::_Reserve(glm::ivec2 size) {
-  if (_cursor.x + size.x > kSide) {
+  if (_cursor.x + size.x > Side()) {
     _cursor = {0, _cursor.y + _rowHeight};
     _rowHeight = 0;
   }
-  if (_cursor.y + size.y > kSide) Clear();
+  if (_cursor.y + size.y > Side()) _Clear();
   const glm::ivec2 at = _cursor;
   _cursor.x += size.x;
   _rowHeight = std::max(_rowHeight, size.y);

@@ -21,7 +21,11 @@ class GlyphAtlas {
     bool coloured;
   };
 
-  GlyphAtlas(SDL_Renderer* renderer, const Blending& blending);
+  GlyphAtlas(SDL_Renderer* renderer, const Blending& blending, int side);
+
+  /// The side of a texture that holds a screenful of text with room to spare.
+  static int SideFor(float pixelsPerUnit);
+  int Side() const { return _texture.Size().x; }
 
   /// The size at which letters are kept for an em of so many pixels on the screen.
   static int SizeFor(float screenPixels);
@@ -29,9 +33,9 @@ class GlyphAtlas {
   /// next.
   const std::optional<Glyph>& Find(const PlacedLetter& letter, int size);
   SDL_Texture* Get() const { return _texture.Get(); }
-  void Clear();
 
  private:
+  void _Clear();
   std::optional<Glyph> _Add(const GlyphImage& image);
   glm::ivec2 _Reserve(glm::ivec2 size);
 

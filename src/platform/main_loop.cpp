@@ -11,10 +11,18 @@ FramePacer::Time Now() { return std::chrono::steady_clock::now(); }
 
 }  // namespace
 
-void MainLoop::Run() {
+MainLoop::MainLoop(Engine& engine, Window& window, Renderer& renderer)
+    : _engine(engine), _window(window), _renderer(renderer) {
   _FitWindow();
+}
+
+void MainLoop::ShowFrame() {
+  _engine.Draw(_renderer);
+  _window.Present();
+}
+
+void MainLoop::Run() {
   FramePacer pacer(Now());
-  int scenesDrawn = 0;
   while (!_engine.Quitting()) {
     // Where the display sets the pace, presenting has already used up this time.
     std::this_thread::sleep_until(pacer.NextDue());
@@ -25,11 +33,11 @@ void MainLoop::Run() {
       continue;
     }
 
+    const int scenesBefore = _engine.SceneCount();
     for (int steps = pacer.TakeSteps(Now()); steps > 0 && !_engine.Quitting(); --steps) _engine.Frame();
-    _engine.Draw(_renderer);
-    _window.Present();
+    ShowFrame();
     // A new scene takes long to draw the first time. Catching up would skip the start of its animations.
-    if (std::exchange(scenesDrawn, _engine.SceneCount()) != _engine.SceneCount()) pacer = FramePacer(Now());
+    if (_engine.SceneCount() != scenesBefore) pacer = FramePacer(Now());
   }
 }
 

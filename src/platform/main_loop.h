@@ -9,9 +9,9 @@ namespace tolvaret::platform {
 
 class MainLoop {
  public:
-  MainLoop(Engine& engine, Window& window, Renderer& renderer)
-      : _engine(engine), _window(window), _renderer(renderer) {}
+  MainLoop(Engine& engine, Window& window, Renderer& renderer);
 
+  void ShowFrame();
   /// Until the game quits or the window is closed. While the window is minimised the game is paused.
   void Run();
 

@@ -58,11 +58,7 @@ Rect TexelsOf(const Rect& part, const PictureCache::Level& level) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
-    : _renderer(renderer),
-      _fonts(fonts),
-      _blending(renderer),
-      _pictures(renderer, _blending),
-      _glyphs(renderer, _blending) {}
+    : _renderer(renderer), _fonts(fonts), _blending(renderer), _pictures(renderer, _blending) {}
 
 void SdlRenderer::BeginFrame(const Viewport& viewport) {
   _pixelsPerUnit = viewport.PixelsPerUnit();
@@ -114,7 +110,7 @@ void SdlRenderer::EndFrame() {
 
 void SdlRenderer::ReleasePictures() {
   _pictures.Clear();
-  _glyphs.Clear();
+  _glyphs.reset();
 }
 
 void SdlRenderer::_ApplyClip(const Rect& clip) {
@@ -144,14 +140,17 @@ void SdlRenderer::_Paint(const PictureCache::Level& level, std::span<const Quad>
 }
 
 void SdlRenderer::_Write(Font font, std::string_view line, const Affine& emsToCanvas, Color color) {
+  const int side = GlyphAtlas::SideFor(_pixelsPerUnit);
+  if (!_glyphs || _glyphs->Side() != side) _glyphs.emplace(_renderer, _blending, side);
+
   const float em = std::max(glm::length(emsToCanvas.x), glm::length(emsToCanvas.y)) * _pixelsPerUnit;
   const int size = GlyphAtlas::SizeFor(em);
   const SDL_Color ink = _blending.VertexColor(color), ownColours = _blending.VertexColor(kWhite.WithAlpha(color.a));
   for (const PlacedLetter& letter : _fonts.Set(font, line)) {
-    const std::optional<GlyphAtlas::Glyph>& glyph = _glyphs.Find(letter, size);
+    const std::optional<GlyphAtlas::Glyph>& glyph = _glyphs->Find(letter, size);
     if (!glyph) continue;
     const Quad quad = Quad::Of(emsToCanvas * Affine::Translation({letter.x, 0}), glyph->box);
-    _Submit(_glyphs.Get(), quad.corners, glyph->texels, glyph->coloured ? ownColours : ink);
+    _Submit(_glyphs->Get(), quad.corners, glyph->texels, glyph->coloured ? ownColours : ink);
   }
 }
 

@@ -39,7 +39,7 @@ class SdlRenderer final : public Renderer {
   FontLibrary& _fonts;
   Blending _blending;
   PictureCache _pictures;
-  GlyphAtlas _glyphs;
+  std::optional<GlyphAtlas> _glyphs;  // made by the first text of a scene, for the size of the screen
 
   Affine _toScreen;
   float _pixelsPerUnit = 1;

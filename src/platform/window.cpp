@@ -14,8 +14,8 @@ constexpr int kLongestSide = 8192;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
-Subsystem StartVideo(Window::Kind kind) {
-  const bool offscreen = kind == Window::Kind::Offscreen;
+Subsystem StartVideo(Display::Kind kind) {
+  const bool offscreen = kind == Display::Kind::Offscreen;
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : nullptr,
                           offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
   // Without an event loop, nobody would act on the quit event that SDL makes of Ctrl+C.
@@ -51,11 +51,13 @@ glm::ivec2 ParseWindowSize(std::string_view text) {
                               name(glm::ivec2(kLongestSide)));
 }
 
-Window::Window(Kind kind, glm::ivec2 size) : _video(StartVideo(kind)) {
+Display::Display(Kind kind) : _kind(kind), _video(StartVideo(kind)) {
   if (!_video.Running()) Fail("there is no display to open a window on");
   if (FellBackOnNoDisplay()) throw std::runtime_error("there is no display to open a window on");
+}
 
-  const bool desktop = kind == Kind::Desktop;
+Window::Window(const Display& display, glm::ivec2 size) {
+  const bool desktop = display.IsDesktop();
   // Asking for OpenGL at once saves the renderer from making the window a second time.
   for (const Uint32 graphics : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
     const Uint32 flags = graphics | (desktop ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);

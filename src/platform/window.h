@@ -16,12 +16,25 @@ namespace tolvaret::platform {
 /// Reads "1280x720". Throws when it is no such size, or none that a window can have.
 glm::ivec2 ParseWindowSize(std::string_view text);
 
-class Window {
+/// The connection to the desktop, or to nothing for a window that is only photographed.
+class Display {
  public:
   enum class Kind { Desktop, Offscreen };
 
-  /// Throws when there is no display, or nothing to draw with.
-  Window(Kind kind, glm::ivec2 size);
+  /// Throws when there is no display.
+  explicit Display(Kind kind);
+
+  bool IsDesktop() const { return _kind == Kind::Desktop; }
+
+ private:
+  Kind _kind;
+  Subsystem _video;
+};
+
+class Window {
+ public:
+  /// The display must outlive the window. Throws when there is nothing to draw with.
+  Window(const Display& display, glm::ivec2 size);
 
   SDL_Renderer* Renderer() const { return _renderer.get(); }
   /// In the desktop's points.
@@ -36,7 +49,6 @@ class Window {
   Bitmap Capture() const;
 
  private:
-  Subsystem _video;
   Owned<SDL_Window, SDL_DestroyWindow> _window;
   Owned<SDL_Renderer, SDL_DestroyRenderer> _renderer;
 };

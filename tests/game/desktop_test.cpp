@@ -102,7 +102,8 @@ class Puppeteer final : public Component {
 
 TEST_F(DesktopTest, TakesClicksKeysAResizeAndAPause) {
   std::ofstream(folder.Path() / "prefs.db") << "not a database, which brings up a banner to click on";
-  platform::Window window(platform::Window::Kind::Desktop, {1280, 720});
+  const platform::Display display(platform::Display::Kind::Desktop);
+  platform::Window window(display, {1280, 720});
   drive::Driver game(folder.Path());
   Engine& engine = game.engine();
   game.Until("warning.close");

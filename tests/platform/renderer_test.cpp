@@ -49,9 +49,10 @@ class RendererTest : public testing::Test {
   static bool Lit(Pixel pixel) { return pixel.r > 0; }
   static bool Dimmed(Pixel pixel) { return pixel.r < 254; }
 
+  Display display{Display::Kind::Offscreen};
   // One pixel to the unit, and wider than the widest canvas.
   const Rect screen{{-1000, -360}, {1000, 360}}, canvas{{-840, -360}, {840, 360}};
-  Window window{Window::Kind::Offscreen, {2000, 720}};
+  Window window{display, {2000, 720}};
   FontLibrary fonts;
   SdlRenderer renderer{window.Renderer(), fonts};
 };

@@ -36,9 +36,9 @@ struct Driver::Run {
 };
 
 struct Driver::Camera {
-  Camera(glm::ivec2 size, platform::FontLibrary& fonts)
-      : window(platform::Window::Kind::Offscreen, size), renderer(window.Renderer(), fonts) {}
+  Camera(glm::ivec2 size, platform::FontLibrary& fonts) : window(display, size), renderer(window.Renderer(), fonts) {}
 
+  platform::Display display{platform::Display::Kind::Offscreen};
   platform::Window window;
   platform::SdlRenderer renderer;
 };
