@@ -132,6 +132,8 @@ class VeltoGamePlayManager final : public Component {
   void ChangeCircleColor();
   void UpdateIconCard(const NodeRef& obj, MaybeCard card);
   void UpdateColorIconCard(const NodeRef& obj);
+  /// From the pixels of a 1280 by 720 screen to those of this one.
+  static Vec2 MultiScale(Vec2 lhs);
 
  private:
   static constexpr double kBotDelay = 0.8;  // from the lighting of its seat to its move
@@ -275,6 +277,7 @@ class VeltoGamePlayManager final : public Component {
 
   // table/table_panel.cpp. The badges fly to the seat that is on turn when they are started.
   void _ShowOffUser();
+  void _SwitchBoardCountBot(Seat playerPosition, bool Status);
   void _ShowOffAllLightEffectTurn();
   void _UpdateSpriteSound();
   Routine _ShowAlertTutorial(bool Status);

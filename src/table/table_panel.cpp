@@ -110,8 +110,12 @@ void VeltoGamePlayManager::UpdateBotCardCount(Seat position) {
   SceneComponent<VeltoShowCardBot>().UpdateDegreeCard(position);
   const int cards = Hands().GetSizeCard(position);
   _panel._BotCardCount.at(BotIndex(position))->text().Set(std::to_string(cards));
-  _panel._BotBoardCardCount[BotIndex(position)]->SetActive(cards != 0);
+  _SwitchBoardCountBot(position, cards != 0);
   _panel._tradeEntries[BotIndex(position)]->Find("count")->text().Set(std::to_string(cards));
+}
+
+void VeltoGamePlayManager::_SwitchBoardCountBot(Seat playerPosition, bool Status) {
+  _panel._BotBoardCardCount.at(BotIndex(playerPosition))->SetActive(Status);
 }
 
 void VeltoGamePlayManager::EffectDrawCard(Seat TurnPlayer, int cardPlus) {
@@ -176,6 +180,8 @@ void VeltoGamePlayManager::UpdateIconCard(const NodeRef& obj, MaybeCard card) {
 void VeltoGamePlayManager::UpdateColorIconCard(const NodeRef& obj) {
   if (const NodeRef badge = ModeBadge(obj)) badge->SetTint(kCoveredBadge);
 }
+
+Vec2 VeltoGamePlayManager::MultiScale(Vec2 lhs) { return lhs * Vec2(Data().GetWidthScale(), Data().GetHeightScale()); }
 
 Routine VeltoGamePlayManager::_MoveSkipImageToPlayer(VeltoColorType color) { return _FlyBadge("skip", color); }
 
