@@ -51,8 +51,7 @@ bool HasSoundDrawnList() {
 /// A coloured top card tells the colour by itself.
 bool HasColor() {
   if (AnyCard(PlayingMode(), Data().GetLastCardPlay()).OnSide(Data().GetSideCardPlaying()).Color()) return true;
-  const VeltoColorType color = ColorInPlay();
-  return color >= VeltoColorType::RED && color <= VeltoColorType::PURPLE && color == OnSideInPlay(color);
+  return ColorInPlay() == OnSideInPlay(ColorInPlay());
 }
 
 bool HasSoundLauncher() {
@@ -78,7 +77,7 @@ constexpr std::array kChecks{
     Check{HasSoundLauncher, "its launcher is impossible"},
     Check{HasSoundCardsInPlay, "a card in play is unknown or held twice"},
     Check{HasSoundDrawnList, "a drawn card is unknown or listed twice"},
-    Check{HasColor, "its colour is unknown"},
+    Check{HasColor, "its colour is of the other side"},
 };
 
 }  // namespace

@@ -67,6 +67,7 @@ void Driver::Step(std::int64_t frames) {
       _crash = error.what() + (" (frame " + std::to_string(engine().FrameCount()) + ")");
       _RequireRunning();
     }
+    if (OnFrame) OnFrame();
     if (engine().Quitting()) break;
   }
 }

@@ -72,6 +72,9 @@ class Driver {
   void Restart();
   void MoveClock(double seconds) { _clock.Move(seconds); }
 
+  /// Runs after every frame, those of a gesture too.
+  std::function<void()> OnFrame;
+
   Engine& engine();
   SimulatedSystem& system() { return _system; }
   SimulatedAudio& audio() { return _audio; }
