@@ -1,11 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
-
-#include <future>
-#include <thread>
 
 #include "platform/curl_http.h"
+#include "support/loopback_server.h"
 
 namespace tolvaret::platform {
 namespace {
@@ -19,7 +16,6 @@ class HttpTest : public testing::Test {
   static constexpr float kAmpleSeconds = 60;
 
   HttpTest() {
-    setenv("no_proxy", "127.0.0.1", 1);
     _server.Get("/bytes/(\\d+)", [](const Request& request, Response& response) {
       response.set_content(std::string(std::stoul(request.matches[1]), 'x'), "text/plain");
     });
@@ -27,7 +23,7 @@ class HttpTest : public testing::Test {
       response.set_redirect(request.get_param_value("url"));
     });
     _server.Get("/loop", [](const Request&, Response& response) { response.set_redirect("/loop"); });
-    _server.Get("/stall", [this](const Request&, Response&) { _ended.wait(); });
+    _server.Get("/stall", [this](const Request&, Response&) { _server.Stall(); });
     _server.Get("/endless", [](const Request&, Response& response) {
       response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
         const std::string chunk(1 << 16, 'x');
@@ -40,13 +36,7 @@ class HttpTest : public testing::Test {
         return false;
       });
     });
-    base = "http://127.0.0.1:" + std::to_string(_server.bind_to_any_port("127.0.0.1"));
-    _thread = std::jthread([this] { _server.listen_after_bind(); });
-    while (!_server.is_running()) std::this_thread::yield();
-  }
-  ~HttpTest() override {
-    _end.set_value();
-    _server.stop();
+    base = _server.Start();
   }
 
   HttpReply Fetch(const std::string& url, float seconds = kAmpleSeconds) {
@@ -61,10 +51,7 @@ class HttpTest : public testing::Test {
   std::string base;
 
  private:
-  std::promise<void> _end;
-  std::shared_future<void> _ended = _end.get_future();
-  httplib::Server _server;
-  std::jthread _thread;
+  LoopbackServer _server;
 };
 
 TEST_F(HttpTest, FetchesThroughARedirectUpToTheLimit) {
