@@ -40,8 +40,9 @@ class Input {
 
   /// True in every frame in which the key is down, however short the press.
   bool BackKeyHeld() const { return _backHeld || _backPressed; }
-  /// For as long as `owner` lives, a press of the back key calls the handler and nobody else learns of it.
+  /// Until it is released or `owner` ends, a press of the back key calls the handler and nobody else learns of it.
   void CaptureBackKey(Tracked& owner, std::function<void()> handler);
+  void ReleaseBackKey() { _backOwner = nullptr; }
   /// Sends typed text to the node's input field; empty for none.
   void Focus(const NodeRef& field);
   bool HasFocus(const Node& field) const { return _focus.Get() == &field; }

@@ -15,6 +15,7 @@ Overlay::Overlay(Node& node) : Component(node) {
 
 void Overlay::Close() {
   if (!std::exchange(_open, false)) return;
+  Engine::Instance().input().ReleaseBackKey();
   Start(_Leave());
   OnClosed();
 }

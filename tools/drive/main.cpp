@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     options.viewport.pixels = platform::ParseWindowSize(size);
     drive::Driver driver(dataFolder, options);
     for (std::string line; std::getline(std::cin, line);) std::cout << drive::Answer(driver, line) << std::endl;
+    driver.engine();  // throws if the game could not even start
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     Log(std::string("tolvaret-drive: ") + error.what());
