@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <future>
-#include <glm/common.hpp>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -58,7 +57,7 @@ void PictureCache::BeginFrame() {
   for (auto& [picture, entry] : _entries) {
     std::erase_if(entry.levels, [&](const auto& numbered) {
       const Level& level = numbered.second;
-      return !level.filled || _frame - level.lastDrawn > limit;
+      return !level.texture || _frame - level.lastDrawn > limit;
     });
   }
   std::erase_if(_entries, [](const auto& pictured) { return pictured.second.levels.empty(); });
@@ -67,15 +66,14 @@ void PictureCache::BeginFrame() {
 const PictureCache::Level& PictureCache::Request(const PictureRef& picture, Vec2 screenSize) {
   Entry& entry = _EntryOf(picture);
   const int halvings = HalvingsFor(entry.pixels, screenSize);
-  auto level = entry.levels.find(halvings);
-  if (level == entry.levels.end()) {
-    const Vec2 extent = Vec2(entry.pixels) / static_cast<float>(1 << halvings);
-    const glm::ivec2 framed = glm::ivec2(glm::ceil(extent)) + 2;
-    level = entry.levels.emplace(halvings, Level{Texture(_renderer, _blending, framed), extent}).first;
-    _jobs.push_back({&level->second, picture->name, picture->readFile(), halvings});
+  const auto [numbered, isNew] = entry.levels.try_emplace(halvings);
+  Level& level = numbered->second;
+  if (isNew) {
+    level.extent = Vec2(entry.pixels) / static_cast<float>(1 << halvings);
+    _jobs.push_back({&level, picture->name, picture->readFile(), halvings});
   }
-  level->second.lastDrawn = _frame;
-  return level->second;
+  level.lastDrawn = _frame;
+  return level;
 }
 
 void PictureCache::MakeRequested() {
@@ -85,8 +83,7 @@ void PictureCache::MakeRequested() {
   for (Job& job : jobs) {
     const std::optional<Bitmap> bitmap = std::exchange(job.result, std::nullopt);
     if (!bitmap) throw Damaged(job.name);
-    job.level->texture.WriteFramed({0, 0}, *bitmap);
-    job.level->filled = true;
+    job.level->texture.emplace(_renderer, _blending, bitmap->Size() + 2).WriteFramed({0, 0}, *bitmap);
   }
 }
 
@@ -113,7 +110,7 @@ std::size_t PictureCache::_TextureBytes() const {
   std::size_t bytes = 0;
   for (const auto& [picture, entry] : _entries) {
     for (const auto& [halvings, level] : entry.levels)
-      bytes += sizeof(Pixel) * level.texture.Size().x * level.texture.Size().y;
+      bytes += sizeof(Pixel) * static_cast<std::size_t>(level.extent.x * level.extent.y);
   }
   return bytes;
 }

@@ -16,10 +16,9 @@ namespace tolvaret::platform {
 class PictureCache {
  public:
   struct Level {
-    Texture texture;  // the picture inside a clear frame
-    Vec2 extent;      // of the picture, in pixels of this level; not whole where an odd size was halved
+    Vec2 extent;  // of the picture, in pixels of this level; not whole where an odd size was halved
     bool opaque = false;
-    bool filled = false;
+    std::optional<Texture> texture;  // the picture inside a clear frame
     std::int64_t lastDrawn = 0;
   };
 

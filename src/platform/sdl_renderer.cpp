@@ -48,10 +48,8 @@ Quad WithEdges(Quad quad, Vec2 extent, glm::bvec2 soft) {
   return quad;
 }
 
-Rect TexelsOf(const Rect& part, const PictureCache::Level& level) {
-  const auto place = [&](float x, float y) {
-    return (Vec2(x, 1 - y) * level.extent + 1.f) / Vec2(level.texture.Size());
-  };
+Rect TexelsOf(const Rect& part, Vec2 extent, const Texture& texture) {
+  const auto place = [&](float x, float y) { return (Vec2(x, 1 - y) * extent + 1.f) / Vec2(texture.Size()); };
   return {place(part.min.x, part.max.y), place(part.max.x, part.min.y)};
 }
 
@@ -111,6 +109,16 @@ void SdlRenderer::EndFrame() {
 void SdlRenderer::ReleasePictures() {
   _pictures.Clear();
   _glyphs.reset();
+
+  // The driver holds on to the textures it last drew with. Unless it draws with another, and finishes, the old scene's
+  // pictures are still in memory when the new one's arrive.
+  Texture speck(_renderer, _blending, {3, 3});
+  speck.WriteFramed({0, 0}, Bitmap({1, 1}));
+  SDL_SetTextureBlendMode(speck.Get(), _blending.Mode(Blend::Normal));
+  _Submit(speck.Get(), Quad::Of({}, {{0, 0}, {2, 2}}).corners, {}, {});
+  const SDL_Rect corner{0, 0, 1, 1};
+  Pixel ignored;
+  SDL_RenderReadPixels(_renderer, &corner, Bitmap::kFormat, &ignored, sizeof ignored);
 }
 
 void SdlRenderer::_ApplyClip(const Rect& clip) {
@@ -126,16 +134,18 @@ void SdlRenderer::_Fill(std::span<const Quad> quads, Color color, Blend blend) {
 }
 
 void SdlRenderer::_Paint(const PictureCache::Level& level, std::span<const Quad> quads, Color color, Blend blend) {
+  if (!level.texture) return;
+  const Texture& texture = *level.texture;
   const bool upright = IsUpright(quads.front());
   const bool solid = level.opaque && upright;
   const bool covers = solid && blend == Blend::Normal && color.a >= 1;
-  SDL_SetTextureBlendMode(level.texture.Get(), covers ? SDL_BLENDMODE_NONE : _blending.Mode(blend));
+  SDL_SetTextureBlendMode(texture.Get(), covers ? SDL_BLENDMODE_NONE : _blending.Mode(blend));
 
   const SDL_Color vertexColor = _blending.VertexColor(color, blend);
   for (const Quad& quad : quads) {
     const glm::bvec2 reduced = glm::lessThan(_ScreenSize(quad), level.extent);
     const Quad edged = WithEdges(quad, level.extent, upright && !solid ? reduced : glm::bvec2(!upright));
-    _Submit(level.texture.Get(), edged.corners, TexelsOf(edged.part, level), vertexColor);
+    _Submit(texture.Get(), edged.corners, TexelsOf(edged.part, level.extent, texture), vertexColor);
   }
 }
 
