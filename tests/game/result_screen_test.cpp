@@ -1,4 +1,6 @@
-#include "game/staged_table.h"
+#include <map>
+
+#include "game/match_test.h"
 #include "table/game_result.h"
 
 namespace tolvaret {
@@ -8,21 +10,22 @@ using testing::Contains;
 using testing::IsSupersetOf;
 using testing::Not;
 
-// Classic cards, by their points.
-constexpr int kZero = 0, kThree = 32, kFive = 10, kSeven = 66, kTwenty = 24, kFifty = 104;
-constexpr int kTop = 2;
-constexpr int kBotGold = 500;
+using CardsBySeat = std::map<Seat, CardNames>;
 
-class ResultScreen : public StagedTableTest {
+class ResultScreen : public MatchTest {
  protected:
   /// Goes on to the frame in which a match with these last hands is settled.
-  void Finish(const CardsBySeat& hands, int humanGold = 100, int botGold = kBotGold) {
-    Stage(hands, kTop);
+  void Finish(const CardsBySeat& hands, int humanGold = 100, int botGold = 500) {
+    Situation situation;
+    for (const auto& [seat, cards] : hands) situation.hands[seat] = cards;
+    Save(situation);
+    for (const Seat bot : kBotSeats) Data().SetActive(bot, hands.contains(bot));
     for (const Seat seat : kSeats) Data().SetGoldUser(seat, seat == Player ? humanGold : botGold);
+    player().EnterMatch(VeltoGameType::NORMAL, 2);
     game().Until("result.details");
   }
   void WinTwentyFive() {
-    Finish({{Player, {}}, {BotTwo, {kFive, kTwenty}}});
+    Finish({{Player, {}}, {BotTwo, {"red-5", "red-skip"}}});
     game().Until("result.claim");
   }
   static std::uint64_t Gold(Seat seat = Player) { return Data().GetGoldUser(seat); }
@@ -36,17 +39,17 @@ TEST_F(ResultScreen, SettlesEverySeatInOneFrameWhateverComesAfter) {
     std::map<Seat, std::uint64_t> after;
   } cases[] = {
       {"a bot takes the sum of the other hands",
-       {{Player, {kFive, kSeven}}, {BotOne, {kFifty}}, {BotFour, {}}},
+       {{Player, {"red-5", "blue-7"}}, {BotOne, {"wild"}}, {BotFour, {}}},
        100,
        500,
        {{Player, 88}, {BotOne, 450}, {BotFour, 562}, {BotTwo, 500}}},
       {"losers who cannot pay end at nothing, and the winner still takes all",
-       {{Player, {kFifty}}, {BotTwo, {}}, {BotThree, {kTwenty}}},
+       {{Player, {"wild"}}, {BotTwo, {}}, {BotThree, {"red-skip"}}},
        30,
        15,
        {{Player, 0}, {BotTwo, 85}, {BotThree, 0}}},
       {"a win that is not claimed is lost",
-       {{Player, {}}, {BotTwo, {kThree}}, {BotFive, {kZero}}},
+       {{Player, {}}, {BotTwo, {"yellow-3"}}, {BotFive, {"red-0"}}},
        100,
        500,
        {{Player, 100}, {BotTwo, 497}, {BotFive, 500}}},
@@ -70,7 +73,7 @@ TEST_F(ResultScreen, ShowsALossAfterTwoSecondsAndOffersWhatTheGoldAllows) {
     const char *left, *caption, *scene;
   } cases[] = {{30, "10", "Play again", "play"}, {29, "9", "Game Over", "menu"}};
   for (const auto& c : cases) {
-    Finish({{Player, {kTwenty}}, {BotTwo, {}}}, c.gold);
+    Finish({{Player, {"red-skip"}}, {BotTwo, {}}}, c.gold);
     game().StepSeconds(1.9);
     EXPECT_THAT(Texts(), Contains(std::to_string(c.gold) + " GOLD"));
     EXPECT_FALSE(game().CanTap("result.again"));
@@ -135,7 +138,7 @@ TEST_F(ResultScreen, WithoutAVideoTheWinCanStillBeClaimed) {
 }
 
 TEST_F(ResultScreen, TheDetailsListThePlacesAndGiveWayAgain) {
-  Finish({{Player, {kSeven}}, {BotOne, {kFive}}, {BotFour, {}}});
+  Finish({{Player, {"blue-7"}}, {BotOne, {"red-5"}}, {BotFour, {}}});
   game().Tap("result.details");
   std::vector<std::string> points = Texts();
   EXPECT_THAT(points, Not(Contains("YOU LOSE")));

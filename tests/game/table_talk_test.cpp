@@ -1,5 +1,6 @@
 // The chat, the rules guide and the leave popup.
-#include "game/staged_table.h"
+#include "core/loading_page.h"
+#include "game/match_test.h"
 #include "table/chat_icon.h"
 #include "table/chat_text.h"
 #include "table/rules_texts.h"
@@ -10,9 +11,14 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
-class TableTalk : public StagedTableTest {
+class TableTalk : public MatchTest {
  protected:
-  void SetUp() override { Stage({{Player, {10, 12, 14}}, {BotTwo, {30, 32, 34}}}, 2); }
+  void SetUp() override {
+    Situation situation;
+    situation.hands[Player] = {"red-5", "red-6", "red-7"};
+    situation.hands[BotTwo] = {"blue-5", "blue-6", "blue-7"};
+    Stage(situation);
+  }
 
   static NodeRef Find(std::string_view name) { return Engine::Instance().Scene()->Find(name); }
   void ReloadWithGuide() {
