@@ -52,6 +52,14 @@ void ReplacePromotions(std::vector<JSONPromoteItem> items) {
 
 }  // namespace
 
+Routine DownloadPicture(std::string url, float timeoutSeconds, std::function<void(PictureRef)> onPicture) {
+  const PendingReply reply = ThisDevice().http.Get(url, timeoutSeconds);
+  co_await UntilDone(reply);
+  if (!reply->error.empty()) co_return;
+  const PictureRef picture = ThisDevice().system.DecodePicture(Bytes(reply->body.begin(), reply->body.end()));
+  if (picture) onPicture(picture);
+}
+
 void VeltoWebService::Initialize() {
   WebConfig::Instance().InitPhoneInfos(ThisDevice().system.Info());
   if (!std::exchange(_isInitialize, true)) Start(_RequestAppInfo());
@@ -87,18 +95,15 @@ void VeltoWebService::_FetchPictures() {
   const PromotionCache cache(ThisDevice());
   for (JSONPromoteItem& item : WebConfig::Instance().PromoteDic) {
     item.ImageData = cache.LoadImage(item.GameName);
-    if (!item.ImageData) Start(_DownloadImage(item.LinkImage, item.GameName));
+    if (item.ImageData) continue;
+    const auto keep = [this, name = item.GameName](const PictureRef& picture) { _OnDownloadImageDone(name, picture); };
+    Start(DownloadPicture(item.LinkImage, kNoTimeout, keep));
   }
 }
 
-Routine VeltoWebService::_DownloadImage(std::string url, std::string gameName) {
-  const PendingReply reply = ThisDevice().http.Get(url, kNoTimeout);
-  co_await UntilDone(reply);
-  if (!reply->error.empty()) co_return;
-
-  const PictureRef picture = ThisDevice().system.DecodePicture(Bytes(reply->body.begin(), reply->body.end()));
+void VeltoWebService::_OnDownloadImageDone(const std::string& gameName, const PictureRef& picture) {
   JSONPromoteItem* item = WebConfig::Instance().FindPromoteItem(gameName);
-  if (!picture || !item) co_return;
+  if (!item) return;
   item->ImageData = picture;
   // Without a cache file the picture is just downloaded again in the next run.
   PromotionCache(ThisDevice()).SaveImage(gameName, picture);

@@ -2,14 +2,19 @@
 // token of that reply, for the promotion list and its pictures. Nothing is retried, and the player sees no failure.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/web_protocol.h"
 #include "engine/component.h"
 #include "engine/event.h"
 #include "engine/per_run.h"
+#include "engine/picture.h"
 
 namespace tolvaret {
+
+/// Calls `onPicture` only if a whole, readable picture arrives. A time-out of 0 is none.
+Routine DownloadPicture(std::string url, float timeoutSeconds, std::function<void(PictureRef)> onPicture);
 
 class VeltoWebService final : public Component, public PerRun<VeltoWebService> {
  public:
@@ -31,8 +36,8 @@ class VeltoWebService final : public Component, public PerRun<VeltoWebService> {
  private:
   Routine _RequestAppInfo();
   Routine _RequestPromoteList(WebIdentity identity);
-  Routine _DownloadImage(std::string url, std::string gameName);
   void _FetchPictures();
+  void _OnDownloadImageDone(const std::string& gameName, const PictureRef& picture);
 
   std::string _token;
   bool _isInitialize = false;
