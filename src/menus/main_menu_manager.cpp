@@ -14,15 +14,20 @@
 #include "core/sound_manager.h"
 #include "match/game_save.h"
 #include "menus/complete_tutorial.h"
+#include "menus/daily_gift.h"
 #include "menus/drop_down_menu.h"
 #include "menus/exit.h"
 #include "menus/help.h"
+#include "menus/history.h"
 #include "menus/match_entry.h"
+#include "menus/more_game.h"
 #include "menus/player_info.h"
 #include "menus/resume_game.h"
 #include "menus/select_quantity_player.h"
 #include "menus/setting.h"
+#include "menus/shop.h"
 #include "menus/start_up.h"
+#include "menus/statistic.h"
 #include "menus/zoo.h"
 
 namespace tolvaret {
@@ -66,12 +71,17 @@ void VeltoMainMenuManager::_BindControls() {
   const auto openSettings = [] { SceneComponent<VeltoSetting>().SwitchSettingPopup(true); };
   Find("profile-card")->button().OnClick = openSettings;
   Find("top-pane/video")->button().OnClick = [this] { RewardVideo(); };
+  Find("top-pane/gift")->button().OnClick = [] { SceneComponent<VeltoDailyGift>().SwitchDailyGiftPopup(true); };
   // The sound switch leaves the drop-down open, so that its new state can be seen.
   Find("drop-down/sound")->button().OnClick = [this] { SwitchSound(); };
 
   auto& dropDown = SceneComponent<VeltoDropDownMenu>();
   dropDown.OnChoose("help", [] { SceneComponent<VeltoHelp>().SwitchPopup(true); });
   dropDown.OnChoose("settings", openSettings);
+  dropDown.OnChoose("history", [] { SceneComponent<VeltoHistory>().SwitchPopup(true); });
+  dropDown.OnChoose("statistics", [] { SceneComponent<VeltoStatistic>().SwitchPopup(true); });
+  dropDown.OnChoose("shop", [] { SceneComponent<VeltoShop>().SwitchPopup(true); });
+  dropDown.OnChoose("more-games", [] { SceneComponent<VeltoMoreGame>().SwitchPopup(true); });
   dropDown.OnChoose("leaderboard", [this] { ShowLeaderBoard(); });
   dropDown.OnChoose("social", [this] { FaceBookButton(); });
 }
@@ -148,12 +158,16 @@ void VeltoMainMenuManager::_ShowOffAllPopup() {
   const bool sound = Data().GetSound();
   Data().SetSound(false);
   SceneComponent<VeltoCompleteTutorial>().SwitchPopup(false);
+  SceneComponent<VeltoDailyGift>().SwitchDailyGiftPopup(false);
   SceneComponent<VeltoHelp>().SwitchPopup(false);
+  SceneComponent<VeltoMoreGame>().SwitchPopup(false);
   SceneComponent<VeltoResumeGame>().SwitchPopup(false);
   SceneComponent<VeltoReward>().SwitchPopup(false);
   SceneComponent<VeltoSelectQuantityPlayer>().SwitchPopup(false);
   SceneComponent<VeltoSetting>().SwitchSettingPopup(false);
+  SceneComponent<VeltoShop>().SwitchPopup(false);
   SceneComponent<VeltoStartUp>().SwitchPopup(false);
+  SceneComponent<VeltoStatistic>().SwitchPopup(false);
   Data().SetSound(sound);
 }
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "core/data_manager.h"
-#include "game/game_test.h"
+#include "game/menu_test.h"
 
 namespace tolvaret {
 namespace {
@@ -18,10 +18,10 @@ using testing::Not;
 constexpr const char* kPlea = "I feel so cold, the boss helped me to wear a shirt, please!";
 constexpr const char* kThanks = "Thanks my boss!! I love you so much";
 
-class ZooTest : public GameTest {
+class ZooTest : public MenuTest {
  protected:
   void Enter(std::uint64_t gold) {
-    UntilScene("menu");
+    ReachMenu();
     Data().SetGoldUser(Player, gold);
     Press("tab.zoo");
   }
@@ -32,7 +32,6 @@ class ZooTest : public GameTest {
     game().StepSeconds(0.8);
   }
 
-  static std::uint64_t Gold() { return Data().GetGoldUser(Player); }
   NodeRef At(std::string_view path) { return game().engine().Scene()->Find("zoo")->Find(path); }
   NodeRef ChosenPet() { return At("pets")->Child(Data().GetIndexPetChoosing()); }
   std::string Mood() { return ChosenPet()->animator().Current(); }
@@ -68,7 +67,7 @@ TEST_F(ZooTest, ClothesCostTheirPriceAndStayWithTheirPetAcrossARestart) {
   EXPECT_FALSE(game().CanTap("zoo.buy.1"));
   Do("zoo.cloth.0");
 
-  game().Restart();
+  RestartToMenu();
   Do("tab.zoo");
   Do("zoo.bear");
   EXPECT_EQ(Worn(), "");

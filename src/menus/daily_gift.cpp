@@ -1,0 +1,107 @@
+#include "menus/daily_gift.h"
+
+#include "core/data_manager.h"
+#include "core/sound_manager.h"
+#include "menus/main_menu_manager.h"
+
+namespace tolvaret {
+namespace {
+
+constexpr std::uint64_t kGiftGold = 50;
+constexpr int kMinute = 60, kHour = 60 * kMinute, kPeriod = 24 * kHour;  // in seconds
+
+constexpr float kLightScale = 1.5f;
+constexpr Color kDimmed = Color::Rgb(64, 64, 64);
+
+std::int64_t Now() { return Engine::Instance().device().clock.LocalTicks(); }
+
+std::string TwoDigits(std::int64_t number) { return (number < 10 ? "0" : "") + std::to_string(number); }
+
+}  // namespace
+
+VeltoDailyGift::VeltoDailyGift(Node& node)
+    : Popup(node, "gift-popup", {.click = PopupManner::Click::Never}),
+      _CountDownTimeText(Panel()->Find("countdown")),
+      _ReceiveGiftButton(Panel()->Find("claim")),
+      _GoldReward(Panel()->Find("reward")),
+      _EffectLight(Panel()->Find("light")),
+      _waiting(Panel()->Find("waiting")),
+      _coinBurst(Panel()->Find("coin-burst")) {
+  OnTap("claim", [this] { RewardButton(); });
+  OnTap("close", [this] { SwitchDailyGiftPopup(false); });
+}
+
+void VeltoDailyGift::OnCreate() {
+  if (Data().OpenDailyGiftWhenOpen) SwitchDailyGiftPopup(true);
+  Data().OpenDailyGiftWhenOpen = false;
+}
+
+void VeltoDailyGift::OnStart() {
+  _CountDownFromLastClaim();
+  // The countdown runs on game time, which stands still while the game is in the background.
+  Engine::Instance().OnPause.Subscribe(*this, [this](bool paused) {
+    if (!paused) _CountDownFromLastClaim();
+  });
+}
+
+void VeltoDailyGift::SwitchDailyGiftPopup(bool open) {
+  if (!Data().OpenDailyGiftWhenOpen) PlayClick();  // opening by itself is silent
+  SwitchPopup(open);
+}
+
+void VeltoDailyGift::RewardButton() {
+  PlayClick();
+  Data().AddGoldUser(Player, kGiftGold);
+  Data().SetTimeDailyGift(Now());
+  Menu().UpdateMoney();
+  _coinBurst->Get<Particles>().Play();
+  _RestartCountDown(kPeriod - 1);
+}
+
+std::string VeltoDailyGift::TimeFormat(std::int64_t hours, std::int64_t minutes, std::int64_t seconds) {
+  return TwoDigits(hours) + " : " + TwoDigits(minutes) + " : " + TwoDigits(seconds);
+}
+
+// The device's clock is trusted: one that was set back makes the wait longer than a day.
+void VeltoDailyGift::_CountDownFromLastClaim() {
+  const double sinceClaim = static_cast<double>(Now() - Data().GetTimeDailyGift()) / Clock::kTicksPerSecond;
+  _RestartCountDown(kPeriod - sinceClaim);
+}
+
+void VeltoDailyGift::_RestartCountDown(double totalSeconds) {
+  _countDown.Stop();
+  _countDown = Start(_CountDownTime(totalSeconds));
+}
+
+Routine VeltoDailyGift::_CountDownTime(double totalSeconds) {
+  _ShowReady(false);
+  while (totalSeconds > 0) {
+    const auto left = static_cast<std::int64_t>(totalSeconds);
+    _CountDownTimeText->text().Set(TimeFormat(left / kHour, left % kHour / kMinute, left % kMinute));
+    co_await Seconds(1);
+    totalSeconds -= 1;
+  }
+  _CountDownTimeText->text().Set(TimeFormat(0, 0, 0));
+  _ShowReady(true);
+  if (!_lightTurn.Running()) _lightTurn = Start(_RollRoundEffect());
+}
+
+Routine VeltoDailyGift::_RollRoundEffect() {
+  constexpr float kDegreesPerStep = 3;
+  constexpr double kStep = 0.03;
+  while (true) {
+    co_await Seconds(kStep);
+    _EffectLight->SetAngle(_EffectLight->Angle() - kDegreesPerStep);
+  }
+}
+
+void VeltoDailyGift::_ShowReady(bool ready) {
+  _ReceiveGiftButton->button().SetEnabled(ready);
+  _ReceiveGiftButton->SetGroupTint(ready ? kWhite : kDimmed);
+  _GoldReward->SetActive(ready);
+  _EffectLight->SetScale(ready ? kLightScale : 0);
+  _waiting->SetActive(!ready);
+  (ready ? _GoldReward : _waiting)->animator().SetTrigger("Appear");
+}
+
+}  // namespace tolvaret

@@ -1,0 +1,34 @@
+// The last five matches, and for any of them the places with the cards that were left in each hand.
+#pragma once
+
+#include <vector>
+
+#include "core/popup.h"
+
+namespace tolvaret {
+
+class VeltoHistory final : public Popup {
+ public:
+  explicit VeltoHistory(Node& node);
+
+  /// Fills the list once: the menu is built anew after every match.
+  void OnStart() override;
+
+  /// Turns from the list to the details of its row `index`.
+  void MoreInfoButton(int index);
+  void BackButton();
+
+ private:
+  void OnOpen() override { _ShowTab(_HistoryTab); }
+  void _ShowTab(const NodeRef& tab);
+
+  void _ShowMatch();
+  void _UpdateInfoMatch(int index);
+  void _ShowPlayerActive(int index);
+
+  NodeRef _HistoryTab, _DetailsTab, _ScrollRectDetails, _RulesDetailsText;
+  std::vector<NodeRef> _Match;              // a row for each record, the newest first
+  std::vector<NodeRef> _TopBoardInDetails;  // a row for each place
+};
+
+}  // namespace tolvaret

@@ -1,0 +1,26 @@
+// The exchange between gold and the three pets' coins. The human keeps all four in one wallet, so a trade for pet coins
+// costs the difference between the two amounts, and a trade back changes nothing.
+#pragma once
+
+#include <vector>
+
+#include "core/popup.h"
+
+namespace tolvaret {
+
+class VeltoShop final : public Popup {
+ public:
+  explicit VeltoShop(Node& node);
+
+  /// Carries out that row. Its button is enabled only while the human can pay.
+  void TradeButton(int index);
+
+ private:
+  void OnOpen() override;
+  void _CheckActive();
+
+  NodeRef _ScrollRect, _balance;
+  std::vector<NodeRef> _ListTrade;
+};
+
+}  // namespace tolvaret
