@@ -48,6 +48,16 @@ Quad WithEdges(Quad quad, Vec2 extent, glm::bvec2 soft) {
   return quad;
 }
 
+/// SDL's software renderer overflows, and garbles the picture, on a triangle much larger than this many pixels a side.
+constexpr float kLargestSoftwareQuad = 256;
+
+/// One of `count` by `count` equal pieces.
+Quad PieceOf(const Quad& quad, Vec2 place, float count) {
+  const Rect share{place / count, (place + 1.f) / count};
+  const Affine map{quad.corners[1] - quad.corners[0], quad.corners[3] - quad.corners[0], quad.corners[0]};
+  return Quad::Of(map, share, {quad.part.At(share.min), quad.part.At(share.max)});
+}
+
 Rect TexelsOf(const Rect& part, Vec2 extent, const Texture& texture) {
   const auto place = [&](float x, float y) { return (Vec2(x, 1 - y) * extent + 1.f) / Vec2(texture.Size()); };
   return {place(part.min.x, part.max.y), place(part.max.x, part.min.y)};
@@ -145,7 +155,12 @@ void SdlRenderer::_Paint(const PictureCache::Level& level, std::span<const Quad>
   for (const Quad& quad : quads) {
     const glm::bvec2 reduced = glm::lessThan(_ScreenSize(quad), level.extent);
     const Quad edged = WithEdges(quad, level.extent, upright && !solid ? reduced : glm::bvec2(!upright));
-    _Submit(texture.Get(), edged.corners, TexelsOf(edged.part, level.extent, texture), vertexColor);
+    const float diagonal = glm::distance(quad.corners[0], quad.corners[2]) * _pixelsPerUnit;
+    const int count = _blending.Premultiplied() ? 1 : 1 + static_cast<int>(diagonal / kLargestSoftwareQuad);
+    for (int i = 0; i < count * count; ++i) {
+      const Quad piece = count == 1 ? edged : PieceOf(edged, glm::ivec2(i % count, i / count), count);
+      _Submit(texture.Get(), piece.corners, TexelsOf(piece.part, level.extent, texture), vertexColor);
+    }
   }
 }
 
