@@ -74,18 +74,18 @@ TEST_F(CardChoiceTest, BetweenNumberAndAction) {
 }
 
 TEST_F(CardChoiceTest, WildsOnAColoredCard) {
-  const std::string both = "red-2 wild wild-draw4";
+  const std::string both = "red-2 wild wild-draw-four";
   const Table longHand{.own = 11, .least = 3};
   Check<Classic>({
       {"saved while the colour can be followed", "red-7", both, {}, "red-2"},
       {"preferred to a card of the same sign", "red-7", "blue-7 wild", {}, "wild"},
-      {"the mild one below the estimate", "red-7", "wild wild-draw4", {59.5}, "wild"},
-      {"the harsh one at the estimate", "red-7", "wild wild-draw4", {60}, "wild-draw4"},
+      {"the mild one below the estimate", "red-7", "wild wild-draw-four", {59.5}, "wild"},
+      {"the harsh one at the estimate", "red-7", "wild wild-draw-four", {60}, "wild-draw-four"},
       {"two copies need no roll", "red-7", "wild wild", {}, "wild"},
-      {"spent early from a short hand", "red-7", both, {0}, "wild-draw4", {.own = 5, .least = 3}},
+      {"spent early from a short hand", "red-7", both, {0}, "wild-draw-four", {.own = 5, .least = 3}},
       {"an empty seat counts as a short hand", "red-7", "red-2 wild", {}, "wild", {.own = 2, .least = 0}},
       {"from six cards, mostly the mild one", "red-7", both, {1, 89.5}, "wild", {.own = 6, .least = 3}},
-      {"from ten cards, at the lowest odds", "red-7", both, {3, 70}, "wild-draw4", {.own = 10, .least = 3}},
+      {"from ten cards, at the lowest odds", "red-7", both, {3, 70}, "wild-draw-four", {.own = 10, .least = 3}},
       {"a long hand keeps it and ignores the richest colour",
        "blue-5",
        "blue-4 blue-3 red-5 wild",
@@ -94,20 +94,25 @@ TEST_F(CardChoiceTest, WildsOnAColoredCard) {
        longHand},
   });
   Check<Morva>({
-      {"light", "red-7", "red-2 wild wild-draw2", {0}, "wild-draw2", {.own = 5, .least = 3}},
-      {"a dark wild does not fit a colour", "pink-7", "dark-wild dark-wild-color teal-2", {}, ""},
-      {"but shares the sign of a flip", "pink-flip", "dark-wild dark-wild-color", {}, "dark-wild"},
+      {"light", "red-7", "red-2 wild wild-draw-two", {0}, "wild-draw-two", {.own = 5, .least = 3}},
+      {"a dark wild does not fit a colour", "pink-7", "dark-wild dark-wild-draw-color teal-2", {}, ""},
+      {"but shares the sign of a flip", "pink-flip", "dark-wild dark-wild-draw-color", {}, "dark-wild"},
   });
   Check<Gorrin>({
-      {"of three, the first", "red-7", "wild wild-hitall wild-fire", {59}, "wild"},
-      {"of three, the second", "red-7", "wild wild wild-hitall wild-hitall wild-fire", {60, 59}, "wild-hitall"},
-      {"of three, the last", "red-7", "wild wild-hitall wild-fire", {60, 60}, "wild-fire"},
-      {"of two, the milder", "red-7", "wild-hitall wild-fire", {59}, "wild-hitall"},
-      {"early, the harshest", "red-7", "red-1 wild-hitall wild-fire", {0}, "wild-fire", {.own = 3, .least = 3}},
+      {"of three, the first", "red-7", "wild wild-all-hit wild-hit-fire", {59}, "wild"},
+      {"of three, the second", "red-7", "wild wild wild-all-hit wild-all-hit wild-hit-fire", {60, 59}, "wild-all-hit"},
+      {"of three, the last", "red-7", "wild wild-all-hit wild-hit-fire", {60, 60}, "wild-hit-fire"},
+      {"of two, the milder", "red-7", "wild-all-hit wild-hit-fire", {59}, "wild-all-hit"},
+      {"early, the harshest",
+       "red-7",
+       "red-1 wild-all-hit wild-hit-fire",
+       {0},
+       "wild-hit-fire",
+       {.own = 3, .least = 3}},
   });
   Check<Tuvesh>({
-      {"the mild one", "red-7", "wild wild-tuvesh", {59}, "wild"},
-      {"the harsh one", "red-7", "wild wild-tuvesh", {60}, "wild-tuvesh"},
+      {"the mild one", "red-7", "wild wild-launcher", {59}, "wild"},
+      {"the harsh one", "red-7", "wild wild-launcher", {60}, "wild-launcher"},
   });
 }
 
@@ -117,11 +122,11 @@ TEST_F(CardChoiceTest, OnAWild) {
   Check<Classic>({
       {"the colour before a wild", "wild", "yellow-2 yellow-6 red-9 wild", {}, "yellow-6", yellow},
       {"number or action", "wild", "yellow-2 yellow-skip red-reverse", {30}, "yellow-skip", yellow},
-      {"a wild for want of the colour", "wild", "red-9 wild wild-draw4", {60}, "wild-draw4", yellow},
+      {"a wild for want of the colour", "wild", "red-9 wild wild-draw-four", {60}, "wild-draw-four", yellow},
       {"neither", "wild", "red-9", {}, "", yellow},
       {"the colour still binds once settled", "wild", "red-9 blue-4", {}, "blue-4", settledBlue},
-      {"settled, its own kind fits", "wild-draw4", "red-5 wild wild-draw4", {}, "wild-draw4", settledBlue},
-      {"settled, the other kind does not", "wild-draw4", "red-5 wild", {}, "", settledBlue},
+      {"settled, its own kind fits", "wild-draw-four", "red-5 wild wild-draw-four", {}, "wild-draw-four", settledBlue},
+      {"settled, the other kind does not", "wild-draw-four", "red-5 wild", {}, "", settledBlue},
       {"a colour from another deck", "wild", "red-5 wild", {}, "", {.color = TEAL}},
   });
   const Table teal{.color = TEAL};
@@ -129,10 +134,15 @@ TEST_F(CardChoiceTest, OnAWild) {
   Check<Morva>({
       {"dark, the colour", "dark-wild", "teal-2 pink-9 dark-wild", {}, "teal-2", teal},
       {"dark, no wild fits", "dark-wild", "pink-9 dark-wild", {}, "", teal},
-      {"dark and settled, only wilds fit", "dark-wild", "teal-2 dark-wild-color", {}, "dark-wild-color", settledTeal},
+      {"dark and settled, only wilds fit",
+       "dark-wild",
+       "teal-2 dark-wild-draw-color",
+       {},
+       "dark-wild-draw-color",
+       settledTeal},
       {"dark and settled, the colour does not", "dark-wild", "teal-2", {}, "", settledTeal},
   });
-  Check<Gorrin>({{"a hit of another colour shares only the sign", "wild", "red-hit2", {}, "", settledBlue}});
+  Check<Gorrin>({{"a hit of another colour shares only the sign", "wild", "red-hit-two", {}, "", settledBlue}});
   Check<Tuvesh>({{"the colour by name, not by number", "wild", "blue-9 red-1 green-9", {}, "red-1"}});
 }
 
@@ -151,10 +161,10 @@ TEST_F(CardChoiceTest, AmongActions) {
         {"one kind needs no roll", "red-7", "red-reverse red-reverse", {}, "red-reverse"},
     };
   };
-  Check<Classic>(cases("red-draw2"));
-  Check<Gorrin>(cases("red-hit2"));
-  Check<Tuvesh>(cases("red-draw1"));
-  Check<Tuvesh>({{"a discard before all", "red-7", "red-skip red-reverse red-discard", {}, "red-discard"}});
+  Check<Classic>(cases("red-draw-two"));
+  Check<Gorrin>(cases("red-hit-two"));
+  Check<Tuvesh>(cases("red-draw-one"));
+  Check<Tuvesh>({{"a discard before all", "red-7", "red-skip red-reverse red-discard-color", {}, "red-discard-color"}});
 }
 
 TEST_F(CardChoiceTest, AmongMorvaActions) {
@@ -182,25 +192,30 @@ TEST_F(CardChoiceTest, AmongMorvaActions) {
         {"a flip alone", top, f, {}, f},
     };
   };
-  Check<Morva>(cases("red-7", "red-skip", "red-reverse", "red-draw1", "red-flip"));
-  Check<Morva>(cases("teal-7", "teal-skipall", "teal-reverse", "teal-draw5", "teal-flip"));
+  Check<Morva>(cases("red-7", "red-skip", "red-reverse", "red-draw-one", "red-flip"));
+  Check<Morva>(cases("teal-7", "teal-skip-everyone", "teal-reverse", "teal-draw-five", "teal-flip"));
 }
 
 TEST_F(CardChoiceTest, GorrinDiscardsAndTrades) {
-  const std::string pair = "red-discard blue-trade";
-  const std::string three = "red-discard blue-trade green-trade";
+  const std::string pair = "red-discard-all blue-trade-hands";
+  const std::string three = "red-discard-all blue-trade-hands green-trade-hands";
   Check<Gorrin>({
-      {"never a trade as the last card", "red-7", "red-trade", {}, "", {.own = 1, .least = 0}},
-      {"a trade towards a shorter hand", "red-7", "red-trade red-skip", {}, "red-trade", {.own = 5}},
-      {"no trade from the shortest hand", "red-7", "red-trade red-skip", {}, "red-skip", {.own = 4}},
-      {"rather a draw than such a trade", "red-7", "red-trade", {}, "", {.own = 4}},
-      {"even with a number to spare", "red-7", "red-trade red-1", {0}, "", {.own = 4}},
-      {"a discard before the other actions", "red-7", "red-discard red-skip red-hit2", {}, "red-discard"},
-      {"a discard that leaves less than a trade", "red-trade", pair, {}, "red-discard", {.least = 3}},
-      {"an even case", "red-trade", pair, {49.5}, "blue-trade", {.least = 0}},
-      {"an even case", "red-trade", pair, {50}, "red-discard", {.least = 0}},
-      {"a trade that leaves less than a discard", "red-trade", three, {}, "blue-trade", {.least = 0}},
-      {"wilds count among the cards left", "wild", "red-discard red-trade wild wild", {}, "red-trade", {.least = 0}},
+      {"never a trade as the last card", "red-7", "red-trade-hands", {}, "", {.own = 1, .least = 0}},
+      {"a trade towards a shorter hand", "red-7", "red-trade-hands red-skip", {}, "red-trade-hands", {.own = 5}},
+      {"no trade from the shortest hand", "red-7", "red-trade-hands red-skip", {}, "red-skip", {.own = 4}},
+      {"rather a draw than such a trade", "red-7", "red-trade-hands", {}, "", {.own = 4}},
+      {"even with a number to spare", "red-7", "red-trade-hands red-1", {0}, "", {.own = 4}},
+      {"a discard before the other actions", "red-7", "red-discard-all red-skip red-hit-two", {}, "red-discard-all"},
+      {"a discard that leaves less than a trade", "red-trade-hands", pair, {}, "red-discard-all", {.least = 3}},
+      {"an even case", "red-trade-hands", pair, {49.5}, "blue-trade-hands", {.least = 0}},
+      {"an even case", "red-trade-hands", pair, {50}, "red-discard-all", {.least = 0}},
+      {"a trade that leaves less than a discard", "red-trade-hands", three, {}, "blue-trade-hands", {.least = 0}},
+      {"wilds count among the cards left",
+       "wild",
+       "red-discard-all red-trade-hands wild wild",
+       {},
+       "red-trade-hands",
+       {.least = 0}},
   });
 }
 

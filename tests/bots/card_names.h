@@ -1,31 +1,22 @@
-// Cards by name, for tables of cases: "red-7 blue-skip wild". A name given twice is the next copy of that card.
+// Cards by the names of their pictures, for tables of cases: "red-7 blue-skip wild". A name given twice is the next
+// copy of that card.
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "cards/cards.h"
+#include "core/card_faces.h"
 
 namespace tolvaret {
 
 template <CardFamily F>
 std::string NameOf(Card<F> card) {
-  constexpr std::array kColors{"red", "yellow", "blue", "green", "pink", "teal", "orange", "purple"};
-  constexpr std::array kKinds{"",           "skip",        "skipall",   "reverse",    "draw1",
-                              "draw2",      "draw5",       "flip",      "hit2",       "discard",
-                              "trade",      "discard",     "wild",      "wild-draw2", "wild-draw4",
-                              "wild-color", "wild-hitall", "wild-fire", "wild-tuvesh"};
-  std::string sign = card.Kind() == CardKind::Number ? std::to_string(card.Info().sign.number)
-                                                     : kKinds.at(static_cast<int>(card.Kind()));
-  if (card.Color()) return kColors.at(static_cast<int>(*card.Color())) + ("-" + sign);
-  if constexpr (TwoSidedFamily<F>) {
-    if (card.SideIndex() == VeltoMorvaSide::DarkSide) return "dark-" + sign;
-  }
-  return sign;
+  const std::string picture = FacePicture(card);
+  return picture.substr(picture.find('/') + 1);
 }
 
 // In the order of the text.

@@ -41,12 +41,12 @@ TEST_F(AssistTest, FadesWithTheGamesPlayed) {
 
 TEST_F(AssistTest, NamesTheLeadColor) {
   const std::vector<std::pair<const char*, VeltoColorType>> cases{
-      {"blue-1 blue-2 blue-3 yellow-skip yellow-draw2", YELLOW},       // points, while one card behind
-      {"blue-1 blue-2 blue-3 blue-4 yellow-skip yellow-draw2", BLUE},  // count, when two ahead
+      {"blue-1 blue-2 blue-3 yellow-skip yellow-draw-two", YELLOW},       // points, while one card behind
+      {"blue-1 blue-2 blue-3 blue-4 yellow-skip yellow-draw-two", BLUE},  // count, when two ahead
       {"yellow-5 blue-5", BLUE},
       {"green-5 red-5", RED},
       {"green-1 green-2 green-3 yellow-1 yellow-2 yellow-3 red-9", YELLOW},
-      {"green-1 wild wild-draw4", GREEN},
+      {"green-1 wild wild-draw-four", GREEN},
       {"wild", RED},
       {"green-0", RED},
       {"green-0 green-0", GREEN},
@@ -66,10 +66,11 @@ TEST_F(AssistTest, NamesAColorOfTheSideInPlay) {
 
 TEST_F(AssistTest, GoodItemsAreNumbersLeadActionsAndWilds) {
   using enum VeltoTypeComponent;
-  EXPECT_THAT(ItemsFor<Classic>("wild red-5 red-skip blue-7 green-draw2"),
+  EXPECT_THAT(ItemsFor<Classic>("wild red-5 red-skip blue-7 green-draw-two"),
               ElementsAre(Red, Five, Red, Skip, Blue, Seven, Wild));
-  EXPECT_THAT(ItemsFor<Classic>("yellow-draw2 blue-1 blue-2 blue-3"), ElementsAre(Blue, One, Blue, Two, Blue, Three));
-  EXPECT_THAT(ItemsFor<Classic>("yellow-draw2 blue-1 blue-2"), ElementsAre(Yellow, Draw2, Blue, One, Blue, Two));
+  EXPECT_THAT(ItemsFor<Classic>("yellow-draw-two blue-1 blue-2 blue-3"),
+              ElementsAre(Blue, One, Blue, Two, Blue, Three));
+  EXPECT_THAT(ItemsFor<Classic>("yellow-draw-two blue-1 blue-2"), ElementsAre(Yellow, Draw2, Blue, One, Blue, Two));
   EXPECT_THAT(ItemsFor<Classic>(""), IsEmpty());
 }
 
@@ -77,9 +78,9 @@ TEST_F(AssistTest, EachFamilyHasItsOwnItems) {
   using M = VeltoMorvaTypeComponent;
   using G = VeltoGorrinTypeComponent;
   using T = VeltoTuveshTypeComponent;
-  const auto& morva = ItemsFor<Morva>("teal-skipall pink-flip dark-wild");
-  const auto& gorrin = ItemsFor<Gorrin>("green-trade wild-fire");
-  const auto& tuvesh = ItemsFor<Tuvesh>("red-discard blue-2");
+  const auto& morva = ItemsFor<Morva>("teal-skip-everyone pink-flip dark-wild");
+  const auto& gorrin = ItemsFor<Gorrin>("green-trade-hands wild-hit-fire");
+  const auto& tuvesh = ItemsFor<Tuvesh>("red-discard-color blue-2");
   EXPECT_THAT(morva, ElementsAre(M::MorvaDarkTeal, M::SkipEveryone, M::MorvaDarkWild));
   EXPECT_THAT(gorrin, ElementsAre(G::GorrinGreen, G::TradeHands, G::GorrinWildHitFire));
   EXPECT_THAT(tuvesh, ElementsAre(T::Red, T::DiscardColor, T::Blue, T::Two));
@@ -91,7 +92,7 @@ TEST_F(AssistTest, LeavesABotTheCardsThatTheHumanCanFollow) {
   EXPECT_EQ(Kept<Classic>(bot), "");  // before the first update
   ItemsFor<Classic>("red-5");
   EXPECT_EQ(Kept<Classic>(bot), "red-skip yellow-5 wild");
-  ItemsFor<Classic>("wild-draw4");
+  ItemsFor<Classic>("wild-draw-four");
   EXPECT_EQ(Kept<Classic>(bot), "");
 
   ItemsFor<Morva>("red-5");  // as they stand after a flip
