@@ -17,7 +17,6 @@ constexpr double kPauseAfterDraw = 1;
 constexpr double kPauseAfterMove = 0.8;
 constexpr double kPauseForTrade = 1.1;
 constexpr double kPenaltyPace = 0.075;  // for each card
-constexpr int kMostLauncherCards = 2;
 
 // The penalties that a bot honours when a resumed match has left them pending. It plays on through any other.
 bool IsPenalty(AnyCard card) {
@@ -91,7 +90,7 @@ void VeltoBotPlayCard::_DrawForTurn(Seat bot) {
   }
   int cards = 1;
   if (PlayingMode() == VeltoGameType::GORRIN) {
-    cards = Rng().Int(0, kMostLauncherCards);
+    cards = VeltoDealcards::RollGorrinPress();
     Dealer().PressGorrinLauncher();
   }
   for (int left = AnnounceDraw(bot, cards); left > 0; --left) Dealer().DrawCardAllPlayer(bot);

@@ -17,8 +17,6 @@ constexpr double kPauseAroundEffect = 0.4;
 constexpr double kPauseAfterPlainCard = 0.3;
 constexpr double kPauseForLauncherWild = 0.3;
 
-int GorrinPress() { return Rng().Int(0, 2); }
-
 }  // namespace
 
 Routine VeltoGamePlayManager::_ApplyTopCard() {
@@ -89,8 +87,8 @@ void VeltoGamePlayManager::_CheckDraw5() {
 
 void VeltoGamePlayManager::_CheckHit2() {
   Dealer().PressGorrinLauncher();
-  const int first = GorrinPress();
-  _SkipAndDraw(first + GorrinPress());
+  const int first = VeltoDealcards::RollGorrinPress();
+  _SkipAndDraw(first + VeltoDealcards::RollGorrinPress());
 }
 
 void VeltoGamePlayManager::_CheckWildAllFire() {
@@ -103,7 +101,7 @@ void VeltoGamePlayManager::_CheckWildAllHit() {
   const Seat firstVictim = VeltoRoundManager::GetPlayerTurn();
   while (VeltoRoundManager::GetNextTurn() != firstVictim) {
     Dealer().PressGorrinLauncher();
-    _Penalise(VeltoRoundManager::GetPlayerTurn(), GorrinPress());
+    _Penalise(VeltoRoundManager::GetPlayerTurn(), VeltoDealcards::RollGorrinPress());
     _NextTurnPlayer();
   }
   _NextTurnPlayer();

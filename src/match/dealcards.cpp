@@ -80,7 +80,7 @@ void VeltoDealcards::DeckButton() {
   if (!match.BeginHumanDraw()) return;
   if (PlayingMode() == VeltoGameType::GORRIN) {
     PressGorrinLauncher();
-    Start(_DrawCardAllPlayer(Rng().Int(0, kMostGorrinCards)));
+    Start(_DrawCardAllPlayer(RollGorrinPress()));
     return;
   }
 
@@ -114,6 +114,8 @@ MaybeCard VeltoDealcards::DrawCardAllPlayer(Seat position) {
   Start(_ShowOff(object, kBotDrawGoneAfter));
   return Hands().GetOneCard(position, VeltoRoundManager::GetNextTurn() == Player);
 }
+
+int VeltoDealcards::RollGorrinPress() { return Rng().Int(0, kMostGorrinCards); }
 
 void VeltoDealcards::PressGorrinLauncher() {
   PlayClick();

@@ -54,6 +54,8 @@ class VeltoDealcards final : public Component {
   void SwitchDeckButtonEnable(bool status);
   /// One card from the pile into the seat's hand. With an empty pile nothing changes.
   MaybeCard DrawCardAllPlayer(Seat position);
+  /// How many cards one press of the Gorrin launcher gives; possibly none.
+  static int RollGorrinPress();
   /// The click and the kick of the Gorrin launcher.
   void PressGorrinLauncher();
 
