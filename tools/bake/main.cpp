@@ -1,4 +1,4 @@
-// tolvaret-bake: turns the sources in assets/ into the game's bundles, or into a contact sheet.
+// tolvaret-bake: turns the sources in assets/ into the game's bundles, a contact sheet or a stand-alone SVG.
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -17,6 +17,13 @@ void WriteSheet(const fs::path& assets, const std::vector<std::string>& prefixes
     return std::ranges::none_of(prefixes, [&](const std::string& prefix) { return picture.name.starts_with(prefix); });
   });
   WriteFile(file, ContactSheet(pictures, style));
+}
+
+void WriteSvg(const fs::path& assets, const std::string& name, const fs::path& file) {
+  const std::vector<Picture> pictures = FindPictures(assets / "art");
+  const auto picture = std::ranges::find(pictures, name, &Picture::name);
+  if (picture == pictures.end()) throw FileError(assets, "has no picture " + name);
+  WriteFile(file, picture->svg);
 }
 
 int Run(int argc, char** argv) {
@@ -38,7 +45,11 @@ int Run(int argc, char** argv) {
   sheet->add_option("--width", style.width, "Width of the sheet in pixels")->check(CLI::Range(100, 8000));
   sheet->add_option("--background", style.background, "Colour of the sheet, as #rrggbb");
 
-  for (CLI::App* command : {bundles, sheet}) {
+  CLI::App* svg = app.add_subcommand("svg", "Write one picture as an SVG that depends on no other file");
+  std::string name;
+  svg->add_option("picture", name, "Its name, such as brand/icon")->required();
+
+  for (CLI::App* command : {bundles, sheet, svg}) {
     command->add_option("--assets", sources.assets, "The assets folder")->capture_default_str();
     command->add_option("-o,--out", out, "Where the result goes")->required();
   }
@@ -47,6 +58,8 @@ int Run(int argc, char** argv) {
   if (!fs::is_directory(sources.assets)) throw FileError(sources.assets, "is not a folder");
   if (*sheet) {
     WriteSheet(sources.assets, prefixes, style, out);
+  } else if (*svg) {
+    WriteSvg(sources.assets, name, out);
   } else {
     sources.ready_made.insert(ready_made.begin(), ready_made.end());
     WriteBundles(GatherBundles(sources), out);
