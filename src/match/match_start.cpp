@@ -57,7 +57,9 @@ VeltoGamePlayManager::VeltoGamePlayManager(Node& node)
 }
 
 void VeltoGamePlayManager::OnCreate() {
-  VeltoGameTypeManager::Instance().SetPlayingGameRule(Guide ? VeltoGameType::NORMAL : MainMode());
+  auto& modes = VeltoGameTypeManager::Instance();
+  if (Guide) modes.SetMainGameRule(VeltoGameType::NORMAL);  // the tutorial's seats are stored under the main mode
+  modes.SetPlayingGameRule(MainMode());
   _InitPetBonus();
   SetUpdating(true);
 }

@@ -7,6 +7,7 @@
 #include "match/player_manager.h"
 #include "match/table_side.h"
 #include "table/chat_text.h"
+#include "table/show_card.h"
 
 namespace tolvaret {
 namespace {
@@ -44,6 +45,7 @@ void VeltoGamePlayManager::_CheckFlip() {
     played.card = played.card.OnSide(side);
     VeltoDealcards::ShowFace(played.object, played.card);
   }
+  SceneComponent<VeltoShowCard>().UpdateImageCard();
 
   // The face that comes up has no effect of its own; a wild carries the colour over.
   const AnyCard top = *LastCardPlay();

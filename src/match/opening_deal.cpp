@@ -109,7 +109,7 @@ void VeltoDealcards::_AcceptFirstCard(const NodeRef& object, AnyCard card) {
   _EffectPartical->Get<Particles>().Play();
   Match().AddCardPlayed(object, card);
   const auto color = card.Color();
-  VeltoRoundManager::SetColorPlay(color ? *color : static_cast<VeltoColorType>(Rng().Int(0, 3)));
+  VeltoRoundManager::SetColorPlay(color ? *color : Rng().Pick(Classic::kSuits).color);
   VeltoRoundManager::IncreaseLayerCardObjectByOne();
 }
 

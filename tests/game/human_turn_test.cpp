@@ -80,6 +80,21 @@ TEST_F(HumanTurn, ACardIsPlayedByASecondTapOrAHighDrag) {
   EXPECT_EQ(Top(), "red-4");
 }
 
+TEST_F(HumanTurn, TheNextTurnComesAfterTheCardsOwnPauses) {
+  struct Case {
+    std::string card;
+    double seconds;  // of game time
+  };
+  // A bot thinks for 0.8 s more; after the skip the human is on turn again.
+  for (const Case& c : {Case{"red-2", 2.35}, Case{"red-reverse", 2.85}, Case{"red-skip", 2.05}}) {
+    Stage(Holding({c.card, "red-4", "red-5"}));
+    Play(c.card);
+    const Micros played = game().engine().Now();
+    Advance();
+    EXPECT_NEAR(ToSeconds(game().engine().Now() - played), c.seconds, 2.0 / kFramesPerSecond) << c.card;
+  }
+}
+
 TEST_F(HumanTurn, ADrawWithNothingToPlayPasses) {
   Situation situation = Holding({"blue-2", "blue-3"});
   situation.pile = {"blue-4", "blue-5", "blue-6"};
