@@ -1,8 +1,10 @@
 // The game's data store: typed access to everything that is kept between runs.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -83,7 +85,7 @@ class VeltoDataManager : public PerRun<VeltoDataManager> {
   void UpdateCardInHand(Seat seat, const Cards& cards) {
     using F = typename std::remove_cvref_t<decltype(*std::begin(cards))>::Family;
     std::vector<int> indexes;
-    for (const Card<F> card : cards) indexes.push_back(card.Index());
+    std::ranges::transform(cards, std::back_inserter(indexes), &Card<F>::Index);
     _SaveHand(kModeOf<F>, seat, std::move(indexes));
   }
 

@@ -33,12 +33,7 @@ class VeltoGameLogic {
     return lhs && rhs && lhs->Color() && lhs->Color() == rhs->Color();
   }
 
-  /// A card that stands for the colour in play; none when the family does not have that colour.
-  template <CardFamily F>
-  static std::optional<Card<F>> GetColorCardToPlay() {
-    return Card<F>::FirstOf(VeltoColorTypeManager::Instance().GetColorPlay());
-  }
-  /// The same for the colour that was in play before the last change.
+  /// A card that stands for the colour that was in play before the last change.
   static std::optional<VeltoMorvaCard> GetLastColorMorvaCardToPlay() {
     return VeltoMorvaCard::FirstOf(VeltoColorTypeManager::Instance().GetLastColorPlay());
   }

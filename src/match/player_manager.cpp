@@ -31,11 +31,6 @@ std::vector<int> VeltoPlayerManager::GetCardsIndex(Seat position) const {
   return indices;
 }
 
-MaybeCard VeltoPlayerManager::GetLastCard(Seat playerPosition) const {
-  const CardList& hand = _DictCard[playerPosition];
-  return hand.empty() ? MaybeCard() : hand.back();
-}
-
 int VeltoPlayerManager::GetSizeCardNextPlayer() const { return GetSizeCard(VeltoRoundManager::GetNextTurn()); }
 
 int VeltoPlayerManager::GetSizeCardPreviousPlayer() const { return GetSizeCard(VeltoRoundManager::GetPreviousTurn()); }
