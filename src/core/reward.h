@@ -2,11 +2,11 @@
 // same name. Set the message and open it, in either order.
 #pragma once
 
-#include "core/popup.h"
+#include "core/prize_popup.h"
 
 namespace tolvaret {
 
-class VeltoReward final : public Popup {
+class VeltoReward final : public PrizePopup {
  public:
   /// The play scene asks for one that leaves HavePopupOpen alone.
   explicit VeltoReward(Node& node, PopupManner manner = {});
@@ -15,10 +15,8 @@ class VeltoReward final : public Popup {
   void ViewAdsCompleted(bool completed);
   void TakeSpinCompleted(bool completed);
 
- private:
-  void _Say(std::string_view message, bool rewarded);
-
-  NodeRef _AlertText, _prize, _noPrize;
+  /// Opens the popup to say that there is no video.
+  void TellNoAds();
 };
 
 }  // namespace tolvaret

@@ -33,4 +33,12 @@ void VeltoSoundManager::PlayBackGround() {
   }
 }
 
+void ChooseSound(bool on) {
+  PlayClick();
+  Data().SetSound(on);
+  VeltoSoundManager::Instance().PlayBackGround();
+}
+
+std::string_view SoundPicture() { return Data().GetSound() ? "icons/sound-on" : "icons/sound-off"; }
+
 }  // namespace tolvaret

@@ -1,6 +1,8 @@
 // Plays the effects and the music, while the sound setting is on.
 #pragma once
 
+#include <string_view>
+
 #include "engine/per_run.h"
 
 namespace tolvaret {
@@ -18,5 +20,10 @@ class VeltoSoundManager : public PerRun<VeltoSoundManager> {
 
 inline void PlayEffect(SoundEffect effect) { VeltoSoundManager::Instance().PlayEffect(effect); }
 inline void PlayClick() { PlayEffect(SoundEffect::Click); }
+
+/// The player switches the sound: a click under the old setting, then the new one is stored and the music follows.
+void ChooseSound(bool on);
+/// The name of the icon that shows the setting.
+std::string_view SoundPicture();
 
 }  // namespace tolvaret

@@ -4,14 +4,14 @@
 #include <utility>
 
 #include "core/data_manager.h"
-#include "core/gold_format.h"
+#include "core/gold_count.h"
+#include "engine/effects.h"
 #include "match/game_play_manager.h"
 #include "table/pets.h"
 
 namespace tolvaret {
 namespace {
 
-constexpr PerMode<int> kPetOfMode{-1, kDog, kRabbit, kBear};
 constexpr float kPetOnBoardScale = 6;
 
 constexpr float kBonusTime = 300;
@@ -21,14 +21,11 @@ constexpr Vec2 kBonusButtonScale{0.5f, 0.2f};
 constexpr double kHintStays = 2;
 constexpr float kHintFades = 3;
 
-constexpr double kCountPace = 0.01;
+constexpr CountSteps kCountSteps{.fewest = 5, .most = 10};
 constexpr Color kGoldText = Color::Rgb(255, 255, 93);
 constexpr float kGoldTextSize = 25;
-constexpr float kGoldTextJump = 20, kGoldTextRise = 70, kGoldTextRiseTime = 8;
-constexpr float kGoldTextStays = 2, kGoldTextFades = 4;
-
-constexpr int kArrowStep = 7;
-constexpr double kArrowPace = 0.025;
+constexpr float kGoldTextJump = 20;
+constexpr Drift kGoldTextDrift{.rise = 70 - kGoldTextJump, .riseTime = 8, .stay = 2, .fade = 4, .life = 6};
 
 int SecondsToNextHint() { return Rng().Int(10, 29); }
 
@@ -41,13 +38,13 @@ VeltoGamePlayManager::PetBonus::PetBonus(const Node& scene)
       _AlertTimeToGetBonus(scene.Find("bonus-hint")) {}
 
 void VeltoGamePlayManager::_InitPetBonus() {
-  const bool hasPet = PlayingMode() != VeltoGameType::NORMAL;
-  Find("pet-timer")->SetActive(hasPet);
-  if (!hasPet) return;
+  const std::optional<int> pet = kPetOfMode[PlayingMode()];
+  Find("pet-timer")->SetActive(pet.has_value());
+  if (!pet) return;
 
   _pet._TimePlayed = Data().GetTimePlayed();
   _pet._AlertTimeToGetBonus->SetTint(kWhite.WithAlpha(0));
-  _pet._PetBonusUsing = PlacePet(Find("pet-spot"), kPetOfMode[PlayingMode()], kNoCloth, kPetOnBoardScale);
+  _pet._PetBonusUsing = PlacePet(Find("pet-spot"), *pet, kNoCloth, kPetOnBoardScale);
   _pet._IETimingBonusPet = Start(_FillTime());
   Start(_RotationVertical());
 }
@@ -111,18 +108,9 @@ void VeltoGamePlayManager::TakeBonusButton() {
 
 /// Pays at once; only the text takes its time.
 Routine VeltoGamePlayManager::_EffectIncrease(int Currency) {
-  std::uint64_t shown = Data().GetMoney(Player);
+  const std::uint64_t before = Data().GetMoney(Player);
   Data().AddMoney(Player, Currency);
-  const int leastStep = Currency / 10;
-  const int mostStep = Currency / 5;
-  while (Currency >= mostStep) {
-    const int step = Rng().Int(leastStep, mostStep);
-    Currency -= step;
-    shown += step;
-    _panel._MoneyText->text().Set(VeltoGoldFormat::MoneyFormat(shown));
-    co_await Seconds(kCountPace);
-  }
-  UpdateMoney();
+  co_await CountGoldUp(_panel._MoneyText, before, Currency, kCountSteps);
 }
 
 Routine VeltoGamePlayManager::_EffectCoin(int amount) {
@@ -131,22 +119,10 @@ Routine VeltoGamePlayManager::_EffectCoin(int amount) {
   label->SetTint(kGoldText);
   label->text().Set("+" + std::to_string(amount) + " GOLD");
   label->text().SetFontSize(kGoldTextSize);
-
-  const Vec2 start = label->Position();
-  label->SetPosition(start + Vec2(0, kGoldTextJump));
-  TweenY(label, start.y + kGoldTextRise, kGoldTextRiseTime);
-  co_await Seconds(kGoldTextStays);
-  TweenAlpha(label, 0, kGoldTextFades);
-  co_await Seconds(kGoldTextFades);
-  label->Destroy();
+  label->SetPosition(label->Position() + Vec2(0, kGoldTextJump));
+  co_await FloatAway(label, kGoldTextDrift);
 }
 
-Routine VeltoGamePlayManager::_RotationVertical() {
-  const NodeRef arrow = Find("bonus-arrow");
-  for (int turn = 0;; turn = (turn + kArrowStep) % 180) {
-    arrow->SetRotation({turn, 0, -90});
-    co_await Seconds(kArrowPace);
-  }
-}
+Routine VeltoGamePlayManager::_RotationVertical() { return Twirl(Find("bonus-arrow"), {0, 0, -90}, {1, 0, 0}); }
 
 }  // namespace tolvaret

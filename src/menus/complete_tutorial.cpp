@@ -8,18 +8,10 @@ constexpr const char* kNotCompleteTutorialText = "Tutorial not complete";
 
 }  // namespace
 
-VeltoCompleteTutorial::VeltoCompleteTutorial(Node& node)
-    : Popup(node, "tutorial-popup"),
-      _TutorialText(Panel()->Find("message")),
-      _prize(Panel()->Find("prize")),
-      _noPrize(Panel()->Find("no-prize")) {
-  CloseOnTap("ok");
-}
+VeltoCompleteTutorial::VeltoCompleteTutorial(Node& node) : PrizePopup(node, "tutorial-popup") {}
 
 void VeltoCompleteTutorial::CompleteTutorial(bool completed) {
-  _TutorialText->text().Set(completed ? kCompleteTutorialText : kNotCompleteTutorialText);
-  _prize->SetActive(completed);
-  _noPrize->SetActive(!completed);
+  Say(completed ? kCompleteTutorialText : kNotCompleteTutorialText, completed);
 }
 
 }  // namespace tolvaret

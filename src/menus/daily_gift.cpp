@@ -2,6 +2,7 @@
 
 #include "core/data_manager.h"
 #include "core/sound_manager.h"
+#include "engine/effects.h"
 #include "menus/main_menu_manager.h"
 
 namespace tolvaret {
@@ -11,6 +12,7 @@ constexpr std::uint64_t kGiftGold = 50;
 constexpr int kMinute = 60, kHour = 60 * kMinute, kPeriod = 24 * kHour;  // in seconds
 
 constexpr float kLightScale = 1.5f;
+constexpr float kLightStep = -3, kLightStepTime = 0.03f;
 constexpr Color kDimmed = Color::Rgb(64, 64, 64);
 
 std::int64_t Now() { return Engine::Instance().device().clock.LocalTicks(); }
@@ -86,14 +88,7 @@ Routine VeltoDailyGift::_CountDownTime(double totalSeconds) {
   if (!_lightTurn.Running()) _lightTurn = Start(_RollRoundEffect());
 }
 
-Routine VeltoDailyGift::_RollRoundEffect() {
-  constexpr float kDegreesPerStep = 3;
-  constexpr double kStep = 0.03;
-  while (true) {
-    co_await Seconds(kStep);
-    _EffectLight->SetAngle(_EffectLight->Angle() - kDegreesPerStep);
-  }
-}
+Routine VeltoDailyGift::_RollRoundEffect() { return Turn(_EffectLight, kLightStep, kLightStepTime); }
 
 void VeltoDailyGift::_ShowReady(bool ready) {
   _ReceiveGiftButton->button().SetEnabled(ready);

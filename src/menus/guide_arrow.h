@@ -16,7 +16,8 @@ class GuideArrow final : public Component {
   void Show(bool shown);
 
  private:
-  Routine _Swing();
+  Routine _RotationHorizontal();
+  Routine _RotationVertical();
 
   Points _points;
   Routine _swing;

@@ -1,7 +1,6 @@
 #include "menus/main_menu_manager.h"
 
 #include <array>
-#include <string>
 #include <string_view>
 #include <utility>
 
@@ -19,6 +18,7 @@
 #include "menus/exit.h"
 #include "menus/help.h"
 #include "menus/history.h"
+#include "menus/links.h"
 #include "menus/match_entry.h"
 #include "menus/more_game.h"
 #include "menus/player_info.h"
@@ -186,10 +186,7 @@ void VeltoMainMenuManager::_CheckCompleteTutorial() {
 void VeltoMainMenuManager::RewardVideo() {
   VeltoAdsManager& ads = VeltoAdsManager::Instance();
   ads.ShowRewardBasedVideo();
-  if (ads.isHadAds) return;
-  auto& reward = SceneComponent<VeltoReward>();
-  reward.SwitchPopup(true);
-  reward.NoHaveAds();
+  if (!ads.isHadAds) SceneComponent<VeltoReward>().TellNoAds();
 }
 
 void VeltoMainMenuManager::RewardVideoComplete(bool completed) {
@@ -206,23 +203,19 @@ void VeltoMainMenuManager::RewardVideoComplete(bool completed) {
 void VeltoMainMenuManager::ShowLeaderBoard() { SceneComponent<VeltoLeaderBoard>().OpenLeaderboard(); }
 
 void VeltoMainMenuManager::SwitchSound() {
-  PlayClick();
-  Data().SetSound(!Data().GetSound());
+  ChooseSound(!Data().GetSound());
   UpdateSpriteSound();
-  VeltoSoundManager::Instance().PlayBackGround();
 }
 
 void VeltoMainMenuManager::FaceBookButton() {
   PlayClick();
-  Engine::Instance().device().system.OpenUrl(std::string(VeltoConfig::KEY_LINK::KEY_LINK_FACEBOOK));
+  OpenLink(VeltoConfig::KEY_LINK::KEY_LINK_FACEBOOK);
 }
 
 void VeltoMainMenuManager::UpdateName() { SceneComponent<VeltoPlayerInfo>().UpdateInfo(); }
 void VeltoMainMenuManager::UpdateAvatar() { SceneComponent<VeltoPlayerInfo>().UpdateInfo(); }
 void VeltoMainMenuManager::UpdateMoney() { SceneComponent<VeltoPlayerInfo>().UpdateInfo(); }
 
-void VeltoMainMenuManager::UpdateSpriteSound() {
-  _soundIcon->image().SetPicture(Data().GetSound() ? "icons/sound-on" : "icons/sound-off");
-}
+void VeltoMainMenuManager::UpdateSpriteSound() { _soundIcon->image().SetPicture(SoundPicture()); }
 
 }  // namespace tolvaret

@@ -6,21 +6,17 @@
 namespace tolvaret {
 namespace {
 
-struct Mascot {
-  VeltoGameType mode;
-  int pet;
-  float scale;  // at which it fills its arch
-};
-
-constexpr std::array<Mascot, kPetCount> kMascots{
-    {{VeltoGameType::MORVA, kDog, 30}, {VeltoGameType::GORRIN, kRabbit, 28}, {VeltoGameType::TUVESH, kBear, 29}}};
+/// By pet: the scale at which it fills its arch.
+constexpr std::array<float, kPetCount> kArchScales{28, 30, 29};
 
 }  // namespace
 
 void ModePets::OnCreate() {
-  for (const Mascot& mascot : kMascots) {
-    const NodeRef stand = Find("play-tab")->Find(kModeNames[mascot.mode])->Find("stand");
-    _pets.at(mascot.pet) = PlacePet(stand, mascot.pet, kNoCloth, mascot.scale);
+  for (const VeltoGameType mode : kModes) {
+    if (const std::optional<int> pet = kPetOfMode[mode]) {
+      const NodeRef stand = Find("play-tab")->Find(kModeNames[mode])->Find("stand");
+      _pets.at(*pet) = PlacePet(stand, *pet, kNoCloth, kArchScales.at(*pet));
+    }
   }
   Menu().EventUpdateInfoInstant.Subscribe(*this, [this] { _Dress(); });
 }

@@ -6,6 +6,7 @@
 
 #include "core/config.h"
 #include "core/sound_manager.h"
+#include "menus/links.h"
 
 namespace tolvaret {
 namespace {
@@ -29,8 +30,6 @@ constexpr std::array<Game, KEY_LINK_MORE_GAME.size()> kGames{{
 /// How long a game may stay in its slot. It grows and shrinks twice in that time.
 constexpr std::array kRangeTime{4.f, 4.8f, 5.6f, 6.4f};
 constexpr std::array kHalfPulses{1.2f, 1.f, 1.2f, 1.f};
-
-void OpenLink(std::string_view link) { Engine::Instance().device().system.OpenUrl(std::string(link)); }
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "engine/scene.h"
 
@@ -13,13 +15,16 @@ class VeltoPlayerInfo final : public Component {
 
   /// Shows what is stored.
   void UpdateInfo();
+  /// Shows that avatar without storing it.
+  void UpdateAvatar(int index);
   /// Counts the shown gold up in random steps and ends on the stored balance, which must hold the increase already.
   Routine IncreaseGold(std::uint64_t oldGold, std::uint64_t goldIncrease);
   /// The text of the balance, for coins to fly to.
   const NodeRef& GetTransformGold() const { return _gold; }
 
  private:
-  void _ShowGold(std::uint64_t gold);
+  static void _UpdateImage(const NodeRef& image, std::string_view sprite) { image->image().SetPicture(sprite); }
+  static void _UpdateText(const NodeRef& text, const std::string& value) { text->text().Set(value); }
 
   NodeRef _avatar, _name, _gold;
 };

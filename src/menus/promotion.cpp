@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/sound_manager.h"
+#include "menus/links.h"
 
 namespace tolvaret {
 
@@ -23,7 +24,7 @@ void VeltoPromotion::UpdateInfoPromotion(PictureRef sprite, std::string descript
 
 void VeltoPromotion::PressButtonDownLoad() {
   PlayClick();
-  Engine::Instance().device().system.OpenUrl(_linkDown);
+  OpenLink(_linkDown);
 }
 
 }  // namespace tolvaret

@@ -99,9 +99,7 @@ void VeltoSetting::BackGroundButton(int index) {
 }
 
 void VeltoSetting::SoundButton(bool on) {
-  PlayClick();
-  Data().SetSound(on);
-  VeltoSoundManager::Instance().PlayBackGround();
+  ChooseSound(on);
   UpdateSound();
 }
 

@@ -50,10 +50,12 @@ void VeltoSpin::OnCreate() {
 
 void VeltoSpin::WatchAds() {
   PlayClick();
-  if (VeltoAdsManager& ads = VeltoAdsManager::Instance(); ads.IsVideoReady()) return ads.ShowRewardBasedVideoTakeSpin();
-  auto& reward = SceneComponent<VeltoReward>();
-  reward.NoHaveAds();
-  reward.SwitchPopup(true);
+  VeltoAdsManager& ads = VeltoAdsManager::Instance();
+  if (ads.IsVideoReady()) {
+    ads.ShowRewardBasedVideoTakeSpin();
+  } else {
+    SceneComponent<VeltoReward>().TellNoAds();
+  }
 }
 
 void VeltoSpin::_ViewAdsComplete(bool value) {

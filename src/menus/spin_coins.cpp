@@ -1,6 +1,7 @@
 // The wheel's payout show: the won coin swells at the hub and bursts into small ones that fly to the profile card.
 #include <algorithm>
 
+#include "engine/effects.h"
 #include "menus/main_menu_manager.h"
 #include "menus/player_info.h"
 #include "menus/spin.h"
@@ -8,7 +9,11 @@
 namespace tolvaret {
 namespace {
 
+constexpr int kFewestCoins = 20, kMostCoins = 29;
+constexpr int kFewestBeats = 2, kMostBeats = 3;
+
 constexpr float kSmallScale = 0.5f;
+constexpr float kArrivalScale = 0.2f, kArrivalAlpha = 0.3f;
 constexpr float kBigScale = 1.8f;
 constexpr float kSwollenScale = kBigScale * 1.1f;
 constexpr float kBurstSpread = 0.4f;  // of the big coin's size
@@ -25,7 +30,7 @@ NodeRef MakeCoin() { return Menu().GetLuckyWheelTab()->Instantiate("wheel-coin")
 
 void VeltoSpin::_initCoint() {
   if (_coinSpawned.empty()) {
-    _coinSpawned.resize(Rng().Int(20, 29));
+    _coinSpawned.resize(Rng().Int(kFewestCoins, kMostCoins));
     std::ranges::generate(_coinSpawned, MakeCoin);
   }
   for (const NodeRef& coin : _coinSpawned) {
@@ -44,7 +49,7 @@ Routine VeltoSpin::_BigCoin(Vec2 from) {
   TweenScale(_bigCoin, kBigScale, kRiseSeconds);
   co_await Seconds(kRiseSeconds);
 
-  for (int beats = Rng().Int(2, 3); beats > 0; --beats) {
+  for (int beats = Rng().Int(kFewestBeats, kMostBeats); beats > 0; --beats) {
     TweenScale(_bigCoin, kSwollenScale, kBeatSeconds);
     co_await Seconds(kBeatSeconds);
     TweenScale(_bigCoin, kBigScale, kBeatSeconds);
@@ -74,11 +79,9 @@ Routine VeltoSpin::_MoveCoinToPlayer() {
   for (const NodeRef& coin : _coinSpawned) {
     const float flight = Rng().Float(kShortestFlight, kLongestFlight);
     firstArrival = std::min(firstArrival, flight);
-    TweenScale(coin, 0.2f, flight);
-    TweenAlpha(coin, 0.3f, flight);
-    TweenWorldPosition(coin, card.GetTransformGold()->WorldPosition(), flight).OnComplete([coin] {
-      coin->SetActive(false);
-    });
+    TweenScale(coin, kArrivalScale, flight);
+    TweenAlpha(coin, kArrivalAlpha, flight);
+    FlyAndHide(coin, card.GetTransformGold()->WorldPosition(), flight);
   }
   co_await Seconds(firstArrival);
   Start(card.IncreaseGold(_oldGold, _wonGold));

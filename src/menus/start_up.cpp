@@ -35,11 +35,9 @@ void VeltoStartUp::AdsGold() {
   VeltoAdsManager& ads = VeltoAdsManager::Instance();
   if (ads.IsVideoReady()) {
     ads.ShowRewardBasedVideo();
-    return;
+  } else {
+    SceneComponent<VeltoReward>().TellNoAds();
   }
-  auto& reward = SceneComponent<VeltoReward>();
-  reward.SwitchPopup(true);
-  reward.NoHaveAds();
 }
 
 }  // namespace tolvaret

@@ -51,6 +51,7 @@ VeltoZoo::VeltoZoo(Node& node) : Component(node) {
   _care->Find("talk")->button().OnClick = [this] { TalkButton(); };
 
   _InitWardrobe();
+  _InitPriceInPriceTag();
   _InitFood();
 }
 

@@ -72,6 +72,7 @@ class VeltoZoo final : public Component {
   void _UpdatePetStatus(int indexEmotion) { _ChosenPet().ChangeEmotion(indexEmotion); }
 
   void _InitWardrobe();
+  void _InitPriceInPriceTag();
 
   void _InitFood();
   Routine _HideFood(int index);
@@ -84,6 +85,7 @@ class VeltoZoo final : public Component {
   void _StartEffectPetText(std::string_view line);
   Routine _EffectPetText(std::string_view line);
   void _StartEffectGuideTextCloth(std::string_view line);
+  Routine _EffectGuideTextCloth(std::string_view line);
   Routine _Say(std::string_view line);
 
   NodeRef _tab = Find("zoo");

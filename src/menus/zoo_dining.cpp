@@ -3,6 +3,7 @@
 
 #include "core/data_manager.h"
 #include "core/sound_manager.h"
+#include "engine/effects.h"
 #include "menus/zoo.h"
 
 namespace tolvaret {
@@ -17,7 +18,7 @@ constexpr float kFlight = 0.5f, kChewing = 0.5f, kSwallowed = 0.6f, kRegrowth = 
 
 // The price that floats up from the plate.
 constexpr Vec2 kPriceStart{0, -30};
-constexpr float kPriceRise = 170, kPriceFade = 3, kPriceLife = 10;
+constexpr Drift kPriceDrift{.rise = 170, .riseTime = 3, .stay = 0, .fade = 3, .life = 10};
 
 // The thought cloud, in seconds.
 constexpr float kThoughtDelay = 3, kThoughtFill = 1, kWishDelay = 0.35f, kWishFill = 0.4f, kThoughtFade = 1;
@@ -89,10 +90,7 @@ Routine VeltoZoo::_SubGemEffect(int index, std::uint64_t price) {
   const NodeRef paid = _dishes[index].plate->Instantiate("zoo-paid");
   paid->SetPosition(kPriceStart);
   paid->text().Set(std::string("-").append(std::to_string(price)));
-  TweenOpacity(paid, 0, kPriceFade).With(Ease::InQuad);
-  TweenY(paid, kPriceStart.y + kPriceRise, kPriceFade);
-  co_await Seconds(kPriceLife);
-  paid->Destroy();
+  co_await FloatAway(paid, kPriceDrift);
 }
 
 void VeltoZoo::_ShowSuggest() {

@@ -1,7 +1,7 @@
 // What the zoo's pets say. One cloud serves their small talk and their plea for clothes.
-#include <string>
 
 #include "core/data_manager.h"
+#include "engine/effects.h"
 #include "menus/zoo.h"
 
 namespace tolvaret {
@@ -20,7 +20,6 @@ constexpr std::array kSmallTalk{"Don't hurt me.",
 constexpr std::array<std::string_view, kPetCount> kInvitations{
     "Let's play Sarvendi Gorrin!", "Let's play Sarvendi Morva!", "Let's play Sarvendi Tuvesh!"};
 
-constexpr double kLetterTime = 0.01;
 constexpr double kReadingTime = 2;
 
 std::vector<std::string_view> ChatLinesOf(int pet) {
@@ -57,8 +56,12 @@ Routine VeltoZoo::_EffectPetText(std::string_view line) {
 void VeltoZoo::_StartEffectGuideTextCloth(std::string_view line) {
   _speech.Stop();
   _CanChat = true;  // a chat line that is cut short never gets to say so itself
+  _speech = Start(_EffectGuideTextCloth(line));
+}
+
+Routine VeltoZoo::_EffectGuideTextCloth(std::string_view line) {
   if (Data().GetGuideTextCloth(Data().GetIndexPetChoosing())) {
-    _speech = Start(_Say(line));
+    co_await _Say(line);
   } else {
     _CloudImageClothing->SetScale(0);
   }
@@ -69,10 +72,7 @@ Routine VeltoZoo::_Say(std::string_view line) {
   _CloudImageClothing->SetGroupTint(kWhite);
   _CloudImageClothing->SetScale(1);
   _CloudImageClothing->animator().SetTrigger("Show");
-  for (std::size_t length = 1; length <= line.size(); ++length) {
-    _GuideTextCloth->text().Set(std::string(line.substr(0, length)));
-    co_await Seconds(kLetterTime);
-  }
+  co_await TypeOut(_GuideTextCloth, line);
 }
 
 }  // namespace tolvaret

@@ -29,9 +29,12 @@ void VeltoZoo::_InitWardrobe() {
     const Hanger hanger{place->Find("cloth"), place->Find("buy"), place->Find("tag")};
     hanger.cloth->button().OnClick = [this, cloth] { ChooseCloth(cloth); };
     hanger.buy->button().OnClick = [this, cloth] { BuyButton(cloth); };
-    _WriteTag(hanger.tag, kClothPrices[cloth]);
     _hangers.push_back(hanger);
   }
+}
+
+void VeltoZoo::_InitPriceInPriceTag() {
+  for (int cloth = 0; cloth < kClothCount; ++cloth) _WriteTag(_hangers[cloth].tag, kClothPrices[cloth]);
 }
 
 void VeltoZoo::ChooseCloth(int index) {

@@ -2,6 +2,8 @@
 
 #include <glm/common.hpp>
 
+#include "engine/effects.h"
+
 namespace tolvaret {
 namespace {
 
@@ -14,8 +16,7 @@ constexpr Vec2 kRatio{550.f / 1280, 300.f / 720};
 constexpr int kSteps = 10;
 constexpr float kStepTime = 0.02f;
 constexpr float kLinger = 0.1f;
-constexpr float kSpinStep = -2;
-constexpr double kSpinTime = 0.01;
+constexpr float kSpinStep = -2, kSpinTime = 0.01f;
 
 }  // namespace
 
@@ -48,15 +49,9 @@ Routine VeltoEllipseMove::_MoveEllipse(MarkerPath path) {
     TweenPosition(_objectMove, _PointAt(glm::mix(path.from, path.to, static_cast<float>(step) / kSteps)), kStepTime);
     co_await Seconds(kStepTime);
   }
-  co_await Seconds(kLinger);
-  _objectMove->SetActive(false);
+  co_await HideAfter(_objectMove, kLinger);
 }
 
-Routine VeltoEllipseMove::_RotateObject() {
-  for (;;) {
-    co_await Seconds(kSpinTime);
-    _objectMove->SetAngle(_objectMove->Angle() + kSpinStep);
-  }
-}
+Routine VeltoEllipseMove::_RotateObject() { return Turn(_objectMove, kSpinStep, kSpinTime); }
 
 }  // namespace tolvaret

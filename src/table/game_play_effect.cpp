@@ -4,14 +4,14 @@
 
 #include "core/card_faces.h"
 #include "core/color_type_manager.h"
+#include "engine/effects.h"
 
 namespace tolvaret {
 namespace {
 
 constexpr float kFlashScale = 0.8f;
 constexpr float kFlashGrowth = 1, kFlashLife = 1.5f;
-constexpr float kCountRise = 100;
-constexpr float kCountFade = 3, kCountLife = 5;
+constexpr Drift kCountDrift{.rise = 100, .riseTime = 3, .stay = 0, .fade = 3, .life = 5};
 
 }  // namespace
 
@@ -25,10 +25,7 @@ Routine VeltoGamePlayEffect::EffectCountCard(NodeRef parent, NodeRef position, i
   const NodeRef count = parent->Instantiate("floating-count");
   count->SetWorldPosition(position->WorldPosition());
   count->Child(0)->text().Set("+" + std::to_string(cardPlus));
-  TweenOpacity(count, 0, kCountFade).With(Ease::InQuad);
-  TweenY(count, count->Position().y + kCountRise, kCountFade);
-  co_await Seconds(kCountLife);
-  count->Destroy();
+  co_await FloatAway(count, kCountDrift);
 }
 
 Routine VeltoGamePlayEffect::_Flash(NodeRef icon) {
@@ -38,9 +35,10 @@ Routine VeltoGamePlayEffect::_Flash(NodeRef icon) {
   icon->SetActive(true);
   co_await EndOfFrame();
   TweenScale(icon, kFlashScale, kFlashGrowth);
-  co_await Seconds(kFlashLife);
-  icon->SetActive(false);
+  co_await _ShowOff(icon);
 }
+
+Routine VeltoGamePlayEffect::_ShowOff(NodeRef icon) { return HideAfter(icon, kFlashLife); }
 
 void VeltoGamePlayEffect::_SetColorForImage() {
   const VeltoColorType color = VeltoColorTypeManager::Instance().GetColorPlay();

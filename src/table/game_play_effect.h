@@ -18,6 +18,7 @@ class VeltoGamePlayEffect final : public Component {
 
  private:
   Routine _Flash(NodeRef icon);
+  static Routine _ShowOff(NodeRef icon);
   void _SetColorForImage();
 
   NodeRef _SkipCenterImage, _DrawTwoCenterImage, _ReverseCenterImage;

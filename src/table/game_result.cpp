@@ -15,7 +15,7 @@ namespace {
 
 /// The pet has the screen to itself for this long.
 constexpr float kSettleDelay = 2;
-/// Another match takes this many bets.
+
 constexpr Color kLoserTint = Color::Rgb(150, 150, 150);
 constexpr Color kSpentButtonTint = Color::Grey(0.5f);
 
@@ -91,8 +91,7 @@ void VeltoGameResult::TakeX2ButtonClick() {
     ads.isDoubleCoin = true;
     ads.ShowRewardBasedVideo();
   } else {
-    SceneComponent<VeltoReward>().SwitchPopup(true);
-    SceneComponent<VeltoReward>().NoHaveAds();
+    SceneComponent<VeltoReward>().TellNoAds();
   }
 }
 

@@ -1,18 +1,12 @@
 #include "table/guide.h"
 
-#include <string>
-
 #include "core/data_manager.h"
 #include "core/sound_manager.h"
+#include "engine/effects.h"
 #include "table/pets.h"
 #include "table/rules_texts.h"
 
 namespace tolvaret {
-namespace {
-
-constexpr double kCharacterTime = 0.01;
-
-}  // namespace
 
 VeltoGuide::VeltoGuide(Node& root)
     : Component(root),
@@ -27,9 +21,8 @@ void VeltoGuide::OnCreate() {
   if (!Data().GetGuideText()) return;
   Data().SetGuideText(false);
   _GuidePopup->SetScale(1);
-  _TextGuide = kRulesTexts[MainMode()];
-  _PetObject = PlacePet(_GuidePopup->Find("pet-stand"), kDog, Data().GetPetClothWearing(kDog));
-  _PetObject->node().Get<VeltoCho>().Talking();
+  _InitTextGuide();
+  _InitPet();
   _IETextShow = Start(_TextShowAnimation());
 }
 
@@ -43,14 +36,23 @@ void VeltoGuide::SwitchPopup(bool status) {
   _GuidePopup->SetScale(status ? 1 : 0);
 }
 
-Routine VeltoGuide::_TextShowAnimation() {
-  for (std::size_t typed = 0; typed < _TextGuide.size(); ++typed) {
-    _TextShow->text().Set(std::string(_TextGuide.substr(0, typed + 1)));
-    if (_TextGuide[typed] == ' ' || _TextGuide[typed] == '\n') _FollowTyping();
-    co_await Seconds(kCharacterTime);
-  }
-  _PetObject->Sad();
+void VeltoGuide::_InitTextGuide() { _TextGuide = kRulesTexts[MainMode()]; }
+
+void VeltoGuide::_InitPet() {
+  _PetObject = PlacePet(_GuidePopup->Find("pet-stand"), kDog, Data().GetPetClothWearing(kDog));
+  _PetObject->node().Get<VeltoCho>().Talking();
 }
+
+Routine VeltoGuide::_TextShowAnimation() {
+  // Scrolling has to measure the whole text, so it waits for the end of a word.
+  const auto followWords = [this](char32_t typed) {
+    if (typed == ' ' || typed == '\n') _FollowTyping();
+  };
+  co_await TypeOut(_TextShow, _TextGuide, followWords);
+  _TalkingDone();
+}
+
+void VeltoGuide::_TalkingDone() { _PetObject->Sad(); }
 
 // Keeps the newest line in view, until the reader scrolls for themselves.
 void VeltoGuide::_FollowTyping() {

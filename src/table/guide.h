@@ -18,7 +18,10 @@ class VeltoGuide final : public Component {
   void SwitchPopup(bool status);
 
  private:
+  void _InitTextGuide();
+  void _InitPet();
   Routine _TextShowAnimation();
+  void _TalkingDone();
   void _FollowTyping();
 
   NodeRef _GuidePopup, _TextShow, _textView;

@@ -1,16 +1,20 @@
 // The rabbit, the dog and the bear, wherever they appear: jointed figures that wear clothes and act out emotions.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/counts.h"
+#include "core/game_type.h"
 #include "engine/component.h"
 
 namespace tolvaret {
 
 /// The pets' indexes, as they are stored.
 inline constexpr int kRabbit = 0, kDog = 1, kBear = 2;
+/// Each variant mode has a pet of its own.
+inline constexpr PerMode<std::optional<int>> kPetOfMode{std::nullopt, kDog, kRabbit, kBear};
 /// The scale at which a pet stands about 300 units tall.
 inline constexpr float kPetScale = 36;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/data_manager.h"
+#include "engine/effects.h"
 #include "match/dealcards.h"
 #include "match/player_manager.h"
 #include "table/chat_icon.h"
@@ -14,8 +15,6 @@ namespace tolvaret {
 namespace {
 
 constexpr Vec2 kPointerOffset{-70, 20};
-constexpr float kPointerStep = 7;
-constexpr double kPointerStepTime = 0.025;
 constexpr float kCardSpacing = 69;
 constexpr Color kGainInk = Color::Rgb(30, 132, 66), kLossInk = Color::Rgb(183, 44, 34);
 
@@ -34,13 +33,8 @@ std::string PointsText(int points, bool won) {
 }
 
 int PetOfResult() {
-  switch (MainMode()) {
-    case VeltoGameType::MORVA: return kDog;
-    case VeltoGameType::GORRIN: return kRabbit;
-    case VeltoGameType::TUVESH: return kBear;
-    case VeltoGameType::NORMAL: break;
-  }
-  return Rng().Int(0, kPetCount - 1);
+  const std::optional<int> pet = kPetOfMode[MainMode()];
+  return pet ? *pet : Rng().Int(0, kPetCount - 1);
 }
 
 Pet::Emotion RandomJoy() {
@@ -118,18 +112,8 @@ Routine VeltoGameResult::_ShowAnimal(float time) {
   pet.node().Destroy();
 }
 
-Routine VeltoGameResult::_RotateEffect(NodeRef rays, float zPlus) {
-  for (float angle = 0;; angle = WrapDegrees(angle - zPlus)) {
-    TweenRotation(rays, {0, 0, angle}, kRayStepTime).With(Ease::Linear);
-    co_await Seconds(kRayStepTime);
-  }
-}
+Routine VeltoGameResult::_RotateEffect(NodeRef rays, float zPlus) { return Turn(rays, -zPlus, kRayStepTime); }
 
-Routine VeltoGameResult::_rotateX() {
-  for (float angle = kPointerStep;; angle = WrapDegrees(angle + kPointerStep)) {
-    _PointerMainPlayer->SetRotation({angle, 0, 90});
-    co_await Seconds(kPointerStepTime);
-  }
-}
+Routine VeltoGameResult::_rotateX() { return Twirl(_PointerMainPlayer, {0, 0, 90}, {1, 0, 0}, 360); }
 
 }  // namespace tolvaret

@@ -1,6 +1,7 @@
 // The result screen's gold on its way: from the losers to the board, and from the board to the winner.
 #include <string>
 
+#include "engine/effects.h"
 #include "table/game_result.h"
 
 namespace tolvaret {
@@ -8,20 +9,15 @@ namespace {
 
 constexpr int kFewestCoins = 10, kMostCoins = 14;  // for each loser
 constexpr Vec2 kCoinScatter = Vec2(1.5f, 0.5f) * kWorldUnit;
+constexpr float kEarliestStart = 0.05f, kLatestStart = 0.1f;
+constexpr float kShortestFlight = 0.2f, kLongestFlight = 0.4f;
 constexpr double kCoinGap = 0.014;
 
 constexpr GoldCounter::Timing kFillBoard{0.2f, 1}, kEmptyBoardForBot{1.3f, 0.5f};
 constexpr float kFlightToBot = 0.4f;
 
-constexpr float kTextRise = 70;
-constexpr float kTextLife = 8, kTextStay = 3, kTextFade = 4;
+constexpr Drift kTextDrift{.rise = 70, .riseTime = 8, .stay = 3, .fade = 4, .life = 8};
 constexpr Color kGainColor = Color::Rgb(255, 226, 122), kLossColor = Color::Rgb(255, 150, 140);
-
-/// Takes over from a flight under way, whose end then no longer hides the coin.
-void Fly(const NodeRef& coin, Vec2 to, float time) {
-  coin->SetActive(true);
-  TweenWorldPosition(coin, to, time).OnComplete([coin] { coin->SetActive(false); });
-}
 
 }  // namespace
 
@@ -32,7 +28,7 @@ void VeltoGameResult::DoEffectToBoard() {
       for (int made = 0; made < Rng().Int(kFewestCoins, kMostCoins); ++made) {
         const NodeRef& coin = _listCoin.emplace_back(_WinLoseBoard->Instantiate("result-coin"));
         coin->SetWorldPosition(_AvatarPlace(seat));
-        Start(_CoinToBoard(coin, Rng().Float(0.2f, 0.4f)));
+        Start(_CoinToBoard(coin, Rng().Float(kShortestFlight, kLongestFlight)));
       }
       Start(_EffectCountCoin(seat));
     } else if (info.Won()) {
@@ -46,11 +42,11 @@ void VeltoGameResult::DoEffectToBoard() {
 }
 
 Routine VeltoGameResult::_CoinToBoard(NodeRef coin, float time) {
-  co_await Seconds(Rng().Float(0.05f, 0.1f));
+  co_await Seconds(Rng().Float(kEarliestStart, kLatestStart));
   Vec2 place = _totalGoldInBoardWinLose.node()->WorldPosition();
   place.x += Rng().Float(-kCoinScatter.x, kCoinScatter.x);
   place.y += Rng().Float(-kCoinScatter.y, kCoinScatter.y);
-  Fly(coin, place, time);
+  FlyAndHide(coin, place, time);
 }
 
 Routine VeltoGameResult::_MoveCoinToWinner(Seat winner, float timeWait, float time) {
@@ -60,7 +56,7 @@ Routine VeltoGameResult::_MoveCoinToWinner(Seat winner, float timeWait, float ti
     coin->animator().SetEnabled(true);
   }
   for (const NodeRef& coin : _listCoin) {
-    Fly(coin, _AvatarPlace(winner), time);
+    FlyAndHide(coin, _AvatarPlace(winner), time);
     co_await Seconds(kCoinGap);
   }
   co_await Seconds(time);
@@ -73,11 +69,7 @@ Routine VeltoGameResult::_EffectCountCoin(Seat seat) {
   text->text().Set((won ? "+" : "-") + std::to_string(_dictInfo[seat]._pointCard) + " GOLD");
   text->SetTint(won ? kGainColor : kLossColor);
   text->SetWorldPosition(_AvatarPlace(seat));
-  TweenY(text, text->Position().y + kTextRise, kTextLife);
-  co_await Seconds(kTextStay);
-  TweenAlpha(text, 0, kTextFade);
-  co_await Seconds(kTextLife - kTextStay);
-  text->Destroy();
+  co_await FloatAway(text, kTextDrift);
 }
 
 Vec2 VeltoGameResult::_AvatarPlace(Seat seat) const {

@@ -137,14 +137,12 @@ void VeltoGamePlayManager::TurnOffAllEffectPlayer() {
 void VeltoGamePlayManager::SwitchTheArrowDeckDraw(bool status) { _panel._ArrowDeckDraw->SetActive(status); }
 
 void VeltoGamePlayManager::_UpdateSpriteSound() {
-  _panel._SoundButton->Find("icon")->image().SetPicture(Data().GetSound() ? "icons/sound-on" : "icons/sound-off");
+  _panel._SoundButton->Find("icon")->image().SetPicture(SoundPicture());
 }
 
 void VeltoGamePlayManager::SwitchSound() {
-  PlayClick();
-  Data().SetSound(!Data().GetSound());
+  ChooseSound(!Data().GetSound());
   _UpdateSpriteSound();
-  VeltoSoundManager::Instance().PlayBackGround();
 }
 
 Routine VeltoGamePlayManager::_ShowAlertTutorial(bool Status) {
