@@ -16,12 +16,14 @@ void VeltoArrowCheck::OnCreate() {
   auto& wheel = SceneComponent<VeltoSpin>();
   auto& sensor = Find("wheel-tab/line-trigger")->Add<TriggerSensor>(Find("wheel-tab/disc")->FindAll("segment"));
   sensor.OnStay = [&wheel](const TriggerArea& segment) { wheel.TagReward = segment.Tag(); };
-  sensor.OnExit = [this, &wheel](const TriggerArea&) { Start(_Tick(wheel.easeInBack ? -kTickDegrees : kTickDegrees)); };
+  sensor.OnExit = [this, &wheel](const TriggerArea&) {
+    _arrowImage->SetAngle(wheel.easeInBack ? -kTickDegrees : kTickDegrees);
+    Start(_DefaultRotateBack());
+  };
 }
 
 // The tilt shows for one frame.
-Routine VeltoArrowCheck::_Tick(float degrees) {
-  _arrowImage->SetAngle(degrees);
+Routine VeltoArrowCheck::_DefaultRotateBack() {
   co_await NextFrame();
   _arrowImage->SetAngle(0);
 }

@@ -12,7 +12,7 @@ class VeltoArrowCheck final : public Component {
   void OnCreate() override;
 
  private:
-  Routine _Tick(float degrees);
+  Routine _DefaultRotateBack();
 
   NodeRef _arrowImage;
 };

@@ -17,7 +17,7 @@ void VeltoHelp::ChangeTab(int index) {
 }
 
 void VeltoHelp::_ShowPage(int index) {
-  _tabs.Mark(index);
+  _ChangeColorButton(index);
   for (int i = 0; i < std::ssize(_pages); ++i) _pages[i]->SetActive(i == index);
   _pages.at(index)->scrollView().SetScrollPosition(1);
 }

@@ -18,6 +18,7 @@ class VeltoHelp final : public Popup {
  private:
   void OnOpen() override { _ShowPage(0); }
   void _ShowPage(int index);
+  void _ChangeColorButton(int index) const { _tabs.Mark(index); }
 
   TabRow _tabs;
   std::vector<NodeRef> _pages;

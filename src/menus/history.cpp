@@ -28,50 +28,6 @@ const std::vector<History>& Records() { return Data().GetListHistory().listHisto
 
 bool IsWinner(const History& match, Seat seat) { return match.Ranking.front() == SeatIndex(seat); }
 
-/// A loser paid the points left in hand, and the winner took what the losers paid.
-int GetScore(const History& match, Seat seat) {
-  if (!IsWinner(match, seat)) return -match.TotalCurrency[seat];
-  int sum = 0;
-  for (const int loser : std::span(match.Ranking).subspan(1)) {
-    if (loser != History::kNobody) sum += match.TotalCurrency[kSeats.at(loser)];
-  }
-  return sum;
-}
-
-/// What the rows of both views have in common: who it was, and the gold that changed hands.
-void UpdateInfo(const Node& row, const History& match, Seat seat, const std::string& nameSuffix = "") {
-  row.Find("avatar")->image().SetPicture(AvatarPicture(match.IndexAvatar[seat]));
-  row.Find("name")->text().Set(match.Name[seat] + nameSuffix);
-
-  const int score = GetScore(match, seat);
-  const NodeRef gold = row.Find("gold");
-  gold->text().Set((score >= 0 ? "+" : "") + std::to_string(score) + " " + VeltoDataManager::GetNameMoney(match.Rule));
-  gold->SetTint(score >= 0 ? kGoldWon : kGoldPaid);
-}
-
-template <CardFamily F>
-void ShowCard(Node& picture, Card<F> card) {
-  picture.image().SetPicture(FacePicture(card));
-  const bool darkSide = TwoSidedFamily<F> && Data().GetSideCardPlaying() == VeltoMorvaSide::DarkSide;
-  picture.Child(0)->SetActive(darkSide && card.Kind() == CardKind::Number);
-}
-
-/// Lays the seat's cards out in the row. The pictures are made on demand and kept for the next record.
-void UpdateCardInfo(const Node& row, const History& match, Seat seat) {
-  const std::vector<int>& hand = match.ListIndexCard[seat].lIndex;
-  const NodeRef cards = row.Find("cards");
-  while (cards->ChildCount() < std::ssize(hand)) {
-    const float x = kCardSpacing * static_cast<float>(cards->ChildCount());
-    cards->Instantiate("history-card")->SetPosition({x, 0});
-  }
-  for (int i = 0; i < cards->ChildCount(); ++i) cards->Child(i)->SetActive(i < std::ssize(hand));
-  WithFamily(match.Rule, [&]<class F>(F) {
-    for (int i = 0; i < std::ssize(hand); ++i) ShowCard(*cards->Child(i), Card<F>(hand[i]));
-  });
-  row.Find("no-cards")->SetActive(hand.empty());
-  row.Find("hand")->scrollView().SetScrollPosition(1);
-}
-
 }  // namespace
 
 VeltoHistory::VeltoHistory(Node& node)
@@ -122,7 +78,7 @@ void VeltoHistory::_UpdateInfoMatch(int index) {
   const History& match = Records().at(index);
   const Node& row = *_Match.at(index);
   row.Find("mode")->text().Set(std::string(kDictRule[match.Rule]));
-  UpdateInfo(row, match, Player);
+  _UpdateInfo(row, match, Player);
 
   const Outcome& outcome = IsWinner(match, Player) ? kWin : kLoss;
   row.Find("outcome")->text().Set(std::string(outcome.word));
@@ -141,9 +97,59 @@ void VeltoHistory::_ShowPlayerActive(int index) {
     row.SetActive(match.Ranking[place] != History::kNobody);
     if (!row.Active()) continue;
     const Seat seat = kSeats.at(match.Ranking[place]);
-    UpdateInfo(row, match, seat, seat == Player ? " (me)" : "");
+    _UpdateInfo(row, match, seat, seat == Player ? " (me)" : "");
     UpdateCardInfo(row, match, seat);
   }
+}
+
+// A loser paid the points left in hand, and the winner took what the losers paid.
+int VeltoHistory::_GetScore(const History& match, Seat seat) {
+  if (!IsWinner(match, seat)) return -match.TotalCurrency[seat];
+  int sum = 0;
+  for (const int loser : std::span(match.Ranking).subspan(1)) {
+    if (loser != History::kNobody) sum += match.TotalCurrency[kSeats.at(loser)];
+  }
+  return sum;
+}
+
+// What the rows of both views have in common: who it was, and the gold that changed hands.
+void VeltoHistory::_UpdateInfo(const Node& row, const History& match, Seat seat, const std::string& nameSuffix) {
+  row.Find("avatar")->image().SetPicture(AvatarPicture(match.IndexAvatar[seat]));
+  row.Find("name")->text().Set(match.Name[seat] + nameSuffix);
+
+  const int score = _GetScore(match, seat);
+  const NodeRef gold = row.Find("gold");
+  gold->text().Set((score >= 0 ? "+" : "") + std::to_string(score) + " " + VeltoDataManager::GetNameMoney(match.Rule));
+  gold->SetTint(score >= 0 ? kGoldWon : kGoldPaid);
+}
+
+// Lays the seat's cards out in the row. The pictures are made on demand and kept for the next record.
+void VeltoHistory::UpdateCardInfo(const Node& row, const History& match, Seat seat) {
+  const std::vector<int>& hand = match.ListIndexCard[seat].lIndex;
+  const NodeRef cards = row.Find("cards");
+  while (cards->ChildCount() < std::ssize(hand)) InitCard(*cards);
+  for (int i = 0; i < cards->ChildCount(); ++i) cards->Child(i)->SetActive(i < std::ssize(hand));
+  for (int i = 0; i < std::ssize(hand); ++i) {
+    cards->Child(i)->image().SetPicture(_GetCardSprite(match.Rule, hand[i]));
+    _UpdateIconCard(*cards->Child(i), match.Rule, hand[i]);
+  }
+  row.Find("no-cards")->SetActive(hand.empty());
+  row.Find("hand")->scrollView().SetScrollPosition(1);
+}
+
+void VeltoHistory::InitCard(Node& cards) {
+  const float x = kCardSpacing * static_cast<float>(cards.ChildCount());
+  cards.Instantiate("history-card")->SetPosition({x, 0});
+}
+
+std::string VeltoHistory::_GetCardSprite(VeltoGameType rule, int index) {
+  return WithFamily(rule, [index]<class F>(F) { return std::string(FacePicture(Card<F>(index))); });
+}
+
+// Set for every card: the picture may have shown one of another mode before.
+void VeltoHistory::_UpdateIconCard(const Node& picture, VeltoGameType rule, int index) {
+  const bool darkSide = rule == VeltoGameType::MORVA && Data().GetSideCardPlaying() == VeltoMorvaSide::DarkSide;
+  picture.Child(0)->SetActive(darkSide && Card<Morva>(index).Kind() == CardKind::Number);
 }
 
 }  // namespace tolvaret

@@ -24,13 +24,12 @@ VeltoJoinGame::VeltoJoinGame(Node& node) : Component(node) {
 void VeltoJoinGame::OnStart() {
   for (const VeltoGameType mode : kModes) {
     _RulesUnlock[mode] = Data().GetRulesUnlock(mode);
-    _ShowLock(mode);
+    _ActiveRules(mode, _RulesUnlock[mode]);
   }
 }
 
-void VeltoJoinGame::_ShowLock(VeltoGameType mode) {
+void VeltoJoinGame::_ActiveRules(VeltoGameType mode, bool open) {
   const NodeRef& button = _RulesButton[mode];
-  const bool open = _RulesUnlock[mode];
   button->button().SetEnabled(open);
   button->Find("picture")->SetGroupTint(open ? kWhite : kLockedGrey);
   button->Find("lock")->SetActive(!open);

@@ -16,7 +16,7 @@ class VeltoJoinGame final : public Component {
   void EventButtonExit(VeltoGameType mode);
 
  private:
-  void _ShowLock(VeltoGameType mode);
+  void _ActiveRules(VeltoGameType mode, bool open);
 
   PerMode<NodeRef> _RulesButton;
   PerMode<bool> _RulesUnlock{};

@@ -1,5 +1,8 @@
 #include "menus/light_bulb.h"
 
+#include <cmath>
+#include <utility>
+
 namespace tolvaret {
 namespace {
 
@@ -8,7 +11,7 @@ constexpr float kBulbScale = 1.7f;
 
 // Seconds.
 constexpr double kByGroupTime = 8, kAlternateTime = 4, kSymmetryTime = 5;
-constexpr double kPause = 0.3;
+constexpr double kPause = 0.3, kPauseAfterWin = 1;
 constexpr double kBlink = 0.5;
 
 /// How many blinks, lit or unlit, begin within that time.
@@ -32,7 +35,7 @@ void VeltoLightBulb::EnableBulb(bool value) {
   _effectRunning.Stop();
   _effectSub.Stop();
   if (value) {
-    _effectRunning = Start(_Cycle());
+    _effectRunning = Start(_BulbByGroup(kByGroupTime));
   } else {
     _PutAllOut();
   }
@@ -40,22 +43,12 @@ void VeltoLightBulb::EnableBulb(bool value) {
 
 void VeltoLightBulb::BulbGroupWin(const WheelSegment& segment, double time) {
   _effectSub = Start(_AlternateGroupBulb(segment, time));
-  _effectRunning = Start(_CycleAfterWin(time + 1));
+  _effectRunning = Start(_DelayToCall(_AlternateBulb(kAlternateTime), time + kPauseAfterWin));
 }
 
-Routine VeltoLightBulb::_Cycle() {
-  for (;;) {
-    co_await _BulbByGroup(kByGroupTime);
-    co_await _AlternateBulb(kAlternateTime);
-    co_await _BulbSymmetry(kSymmetryTime);
-  }
-}
-
-Routine VeltoLightBulb::_CycleAfterWin(double delay) {
+Routine VeltoLightBulb::_DelayToCall(Routine pattern, double delay) {
   co_await Seconds(delay);
-  co_await _AlternateBulb(kAlternateTime);
-  co_await _BulbSymmetry(kSymmetryTime);
-  co_await _Cycle();
+  _effectRunning = Start(std::move(pattern));
 }
 
 Routine VeltoLightBulb::_BulbByGroup(double time) {
@@ -69,6 +62,7 @@ Routine VeltoLightBulb::_BulbByGroup(double time) {
     waiting.erase(next);
     co_await Seconds(turn);
   }
+  _effectRunning = Start(_AlternateBulb(kAlternateTime));
 }
 
 Routine VeltoLightBulb::_AlternateGroupBulb(WheelSegment segment, double time) {
@@ -84,6 +78,7 @@ Routine VeltoLightBulb::_AlternateBulb(double time) {
     for (int i = 0; i < _Count(); ++i) _Light(i, i % 2 != blink % 2);
     co_await Seconds(kBlink);
   }
+  _effectRunning = Start(_BulbSymmetry(kSymmetryTime));
 }
 
 Routine VeltoLightBulb::_BulbSymmetry(double time) {
@@ -92,6 +87,7 @@ Routine VeltoLightBulb::_BulbSymmetry(double time) {
   co_await _Chase(_Count() / 2 + 1, -1, true, step);
   co_await _Chase(0, +1, false, step);
   co_await _Chase(_Count() - 1, -1, false, step);
+  _effectRunning = Start(_BulbByGroup(kByGroupTime));
 }
 
 // After a pause, one light runs once round the dark rim.

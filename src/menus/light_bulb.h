@@ -20,11 +20,12 @@ class VeltoLightBulb final : public Component {
   void BulbGroupWin(const WheelSegment& segment, double time);
 
  private:
-  Routine _Cycle();
-  Routine _CycleAfterWin(double delay);
+  // Each of the three patterns ends by starting the next.
   Routine _BulbByGroup(double time);
   Routine _AlternateBulb(double time);
   Routine _BulbSymmetry(double time);
+
+  Routine _DelayToCall(Routine pattern, double delay);
   Routine _AlternateGroupBulb(WheelSegment segment, double time);
   Routine _Chase(int first, int direction, bool withOpposite, double step);
 

@@ -21,13 +21,6 @@ void ReportMatchStart(int players) {
   analytics.SetOneAPlayGame(1);
 }
 
-void SetTable(int players) {
-  Data().SetQuantityPlayerInTable(players);
-  Data().SetLastWin(Player);
-  Data().RandomBotActiveFirstTime(players);
-  Data().RandomAvatarBotFirstTime(kBet);
-}
-
 void LoadPlayScene() {
   Data().SetTimePlayed(0);
   Engine::Instance().LoadScene(VeltoLoadingPage::ScenePlay());
@@ -36,14 +29,20 @@ void LoadPlayScene() {
 }  // namespace
 
 void EnterTutorial() {
-  SetTable(kTutorialPlayers);
+  Data().SetLastWin(Player);
+  Data().SetQuantityPlayerInTable(kTutorialPlayers);
+  Data().RandomAvatarBotFirstTime(kBet);
+  Data().RandomBotActiveFirstTime(kTutorialPlayers);
   ReportMatchStart(kTutorialReportedPlayers);
   LoadPlayScene();
 }
 
 void EnterNewMatch(int players) {
   ReportMatchStart(players);
-  SetTable(players);
+  Data().SetQuantityPlayerInTable(players);
+  Data().SetLastWin(Player);
+  Data().RandomBotActiveFirstTime(players);
+  Data().RandomAvatarBotFirstTime(kBet);
   // The side and the seed are stored only once, and a saved Morva match may depend on them.
   if (MainMode() == VeltoGameType::MORVA) {
     Data().SetSideCardPlaying(VeltoMorvaSide::LightSide);

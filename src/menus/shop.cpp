@@ -48,8 +48,6 @@ constexpr auto kDictIndexToTrade = [] {
 
 constexpr Color kOutOfReach = Color::Grey(0.5f);
 
-bool IsEnough(const Money& price) { return Data().GetGoldUser(Player) >= price.amount; }
-
 void ShowMoney(const Node& side, const Money& money) {
   side.Find("coin")->image().SetPicture(money.currency.picture);
   side.Find("amount")->text().Set(std::to_string(money.amount));
@@ -72,14 +70,20 @@ VeltoShop::VeltoShop(Node& node)
 
 void VeltoShop::TradeButton(int index) {
   const auto& [paid, received] = kDictIndexToTrade.at(index);
-  Data().SubGoldUser(Player, paid.amount, paid.currency.mode);
-  Data().AddGoldUser(Player, received.amount, received.currency.mode);
+  _SubMoney(paid.amount, paid.currency.mode);
+  _AddMoney(received.amount, received.currency.mode);
   _CheckActive();
   Menu().UpdateMoney();
 
   _ListTrade.at(index)->Find("sides")->animator().SetTrigger("Trade");
   _balance->animator().SetTrigger("Trade");
 }
+
+void VeltoShop::_SubMoney(std::uint64_t money, VeltoGameType currency) { Data().SubGoldUser(Player, money, currency); }
+
+void VeltoShop::_AddMoney(std::uint64_t money, VeltoGameType currency) { Data().AddGoldUser(Player, money, currency); }
+
+bool VeltoShop::_IsEnough(std::uint64_t money) { return Data().GetGoldUser(Player) >= money; }
 
 void VeltoShop::OnOpen() {
   _CheckActive();
@@ -89,7 +93,7 @@ void VeltoShop::OnOpen() {
 void VeltoShop::_CheckActive() {
   _balance->Find("gold")->text().Set(VeltoGoldFormat::MoneyFormat(Data().GetGoldUser(Player)));
   for (int i = 0; i < std::ssize(_ListTrade); ++i) {
-    const bool usable = IsEnough(kDictIndexToTrade.at(i).paid);
+    const bool usable = _IsEnough(kDictIndexToTrade.at(i).paid.amount);
     _ListTrade[i]->button().SetEnabled(usable);
     _ListTrade[i]->SetGroupTint(usable ? kWhite : kOutOfReach);
   }

@@ -2,8 +2,10 @@
 // costs the difference between the two amounts, and a trade back changes nothing.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
+#include "core/game_type.h"
 #include "core/popup.h"
 
 namespace tolvaret {
@@ -18,6 +20,9 @@ class VeltoShop final : public Popup {
  private:
   void OnOpen() override;
   void _CheckActive();
+  static void _SubMoney(std::uint64_t money, VeltoGameType currency);
+  static void _AddMoney(std::uint64_t money, VeltoGameType currency);
+  static bool _IsEnough(std::uint64_t money);
 
   NodeRef _ScrollRect, _balance;
   std::vector<NodeRef> _ListTrade;

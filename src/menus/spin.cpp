@@ -68,10 +68,16 @@ void VeltoSpin::_ViewAdsComplete(bool value) {
 
 void VeltoSpin::SpinButton() {
   _watchAdsButton->SetActive(false);
+  DoTableSpin();
+  EffectLightBulb(false);
+}
+
+void VeltoSpin::DoTableSpin() {
   Data().SetCanSpin(false);
   Start(_RollWheel());
-  SceneComponent<VeltoLightBulb>().EnableBulb(false);
 }
+
+void VeltoSpin::EffectLightBulb(bool value) { SceneComponent<VeltoLightBulb>().EnableBulb(value); }
 
 void VeltoSpin::ActiveCheckButton(bool value) {
   _polling.Stop();
@@ -86,11 +92,15 @@ void VeltoSpin::_CheckSpin() {
 Routine VeltoSpin::_DelayToCheckButtonStatus() {
   for (;;) {
     const bool ready = VeltoAdsManager::Instance().IsVideoReady();
-    _watchAdsButton->button().SetEnabled(ready);
-    _watchAdsButton->SetGroupTint(ready ? kWhite : kNoVideoColor);
+    _CheckButtonStatus(ready);
     if (ready) co_return;
     co_await Seconds(kPollSeconds);
   }
+}
+
+void VeltoSpin::_CheckButtonStatus(bool videoReady) {
+  _watchAdsButton->button().SetEnabled(videoReady);
+  _watchAdsButton->SetGroupTint(videoReady ? kWhite : kNoVideoColor);
 }
 
 Routine VeltoSpin::_RollWheel() {

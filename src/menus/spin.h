@@ -17,6 +17,8 @@ class VeltoSpin final : public Component {
 
   void WatchAds();
   void SpinButton();
+  void DoTableSpin();
+  static void EffectLightBulb(bool value);
   /// Looks out for a video while the wheel's tab is shown.
   void ActiveCheckButton(bool value);
 
@@ -30,6 +32,7 @@ class VeltoSpin final : public Component {
   void _ViewAdsComplete(bool value);
   void _CheckSpin();
   Routine _DelayToCheckButtonStatus();
+  void _CheckButtonStatus(bool videoReady);
   Routine _RollWheel();
   void _increaseGold();
 

@@ -9,15 +9,9 @@ namespace {
 
 constexpr std::int64_t kDay = 86'400 * Clock::kTicksPerSecond;
 
-/// A column of the board, and how far back it looks.
-struct Window {
-  std::string_view column;
-  std::int64_t ticks;
-};
-constexpr Window kWindows[]{{"day", kDay}, {"week", 7 * kDay}, {"month", 30 * kDay}};
-
 /// The list is newest first, so the first record that is too old ends the sum.
-Statistic SumSince(const ListStatistic& list, std::int64_t earliest) {
+Statistic SumOfLast(const ListStatistic& list, std::int64_t ticks) {
+  const std::int64_t earliest = Engine::Instance().device().clock.LocalTicks() - ticks;
   Statistic sum;
   for (const Statistic& match : list.Statistics) {
     if (match.TicksTime < earliest) break;
@@ -43,8 +37,13 @@ VeltoStatistic::VeltoStatistic(Node& node) : Popup(node, "statistics-popup") { C
 
 void VeltoStatistic::_UpdateStatisticBoard() {
   const ListStatistic list = Data().GetStatistic();
-  const std::int64_t now = Engine::Instance().device().clock.LocalTicks();
-  for (const Window& window : kWindows) ShowSum(*Panel()->Find(window.column), SumSince(list, now - window.ticks));
+  ShowSum(*Panel()->Find("day"), _GetDataDay(list));
+  ShowSum(*Panel()->Find("week"), _GetDataWeek(list));
+  ShowSum(*Panel()->Find("month"), _GetDataMonth(list));
 }
+
+Statistic VeltoStatistic::_GetDataDay(const ListStatistic& list) { return SumOfLast(list, kDay); }
+Statistic VeltoStatistic::_GetDataWeek(const ListStatistic& list) { return SumOfLast(list, 7 * kDay); }
+Statistic VeltoStatistic::_GetDataMonth(const ListStatistic& list) { return SumOfLast(list, 30 * kDay); }
 
 }  // namespace tolvaret

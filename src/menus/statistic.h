@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/popup.h"
+#include "core/records.h"
 
 namespace tolvaret {
 
@@ -14,6 +15,9 @@ class VeltoStatistic final : public Popup {
 
  private:
   void _UpdateStatisticBoard();
+  static Statistic _GetDataDay(const ListStatistic& list);
+  static Statistic _GetDataWeek(const ListStatistic& list);
+  static Statistic _GetDataMonth(const ListStatistic& list);
 };
 
 }  // namespace tolvaret
