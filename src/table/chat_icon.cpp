@@ -71,7 +71,9 @@ void VeltoChatIcon::_Show(Seat seat, VeltoNameEmoji emoji) {
   face->image().SetNativeSize();
   icon->SetScale(kEmojiSize / face->Size());
   icon->animator().SetTrigger("Pop");
-  _icons[seat].HideAfter(*this, SeatSign::RandomStay());
+  _StartHideIcon(seat);
 }
+
+void VeltoChatIcon::_StartHideIcon(Seat seat) { _icons[seat].HideAfter(*this, SeatSign::RandomStay()); }
 
 }  // namespace tolvaret

@@ -63,6 +63,7 @@ class VeltoChatIcon final : public Component {
  private:
   void _ReactToAttack(Seat attacker);
   void _Show(Seat seat, VeltoNameEmoji emoji);
+  void _StartHideIcon(Seat seat);
 
   ChatPicker _ChooseIconPopup;
   PerSeat<SeatSign> _icons;

@@ -13,14 +13,13 @@
 namespace tolvaret {
 namespace {
 
-/// The pet has the screen to itself for this long.
-constexpr float kSettleDelay = 2;
-
 constexpr Color kLoserTint = Color::Rgb(150, 150, 150);
 constexpr Color kSpentButtonTint = Color::Grey(0.5f);
 
-constexpr float kPayoutFlight = 0.5f;
+// The counts of the human's gold and of the board's, and the coins' flight to the human.
 constexpr GoldCounter::Timing kLossCount{0, 1}, kWinCount{0.9f, 0.5f};
+constexpr GoldCounter::Timing kEmptyBoard{0.5f, 0.5f}, kDoubleBoard{0.2f, 0.5f}, kEmptyDoubledBoard{1.2f, 0.5f};
+constexpr float kDoubledPayoutWait = 0.8f, kPayoutFlight = 0.5f;
 
 float HumanGold() { return static_cast<float>(Data().GetMoney(Player)); }
 
@@ -57,9 +56,10 @@ void VeltoGameResult::UpdateInfoUI(Seat seat, int rank) {
     _goldShown = HumanGold();
     _totalGoldMainPlayerHave.node()->text().Set(std::to_string(Data().GetMoney(Player)) + " GOLD");
   }
-  _dictInfo[seat] = {_CalculatePoint(seat, rank), rank};
+  _dictInfo[seat].SetPointCard(_CalculatePoint(seat, rank));
+  _dictInfo[seat].SetRank(rank);
   _FillRow(seat);
-  if (seat == Player) Start(_ShowAnimal(kSettleDelay));
+  if (seat == Player) _ShowPetOfMatch();
 }
 
 void VeltoGameResult::UpdateWinLose() {
@@ -81,8 +81,8 @@ void VeltoGameResult::ClaimButtonClick() {
   if (!_winUnpaid) return;
   PlayClick();
   _PayWin();
-  Start(_MoveCoinToWinner(Player, 0.5f, kPayoutFlight));
-  Start(_totalGoldInBoardWinLose.Count(static_cast<float>(_dictInfo[Player]._pointCard), 0, {0.5f, 0.5f}));
+  Start(_MoveCoinToWinner(Player, kEmptyBoard.wait, kPayoutFlight));
+  Start(_totalGoldInBoardWinLose.Count(static_cast<float>(_dictInfo[Player]._pointCard), 0, kEmptyBoard));
 }
 
 void VeltoGameResult::TakeX2ButtonClick() {
@@ -107,9 +107,9 @@ void VeltoGameResult::_EventDoubleCoin(bool watched) {
   const auto single = static_cast<float>(_dictInfo[Player]._pointCard);
   _dictInfo[Player]._pointCard *= 2;
   _PayWin();
-  Start(_totalGoldInBoardWinLose.Count(single, 2 * single, {0.2f, 0.5f}));
-  Start(_MoveCoinToWinner(Player, 0.8f, kPayoutFlight));
-  Start(_totalGoldInBoardWinLose.Count(2 * single, 0, {1.2f, 0.5f}));
+  Start(_totalGoldInBoardWinLose.Count(single, 2 * single, kDoubleBoard));
+  Start(_MoveCoinToWinner(Player, kDoubledPayoutWait, kPayoutFlight));
+  Start(_totalGoldInBoardWinLose.Count(2 * single, 0, kEmptyDoubledBoard));
 }
 
 // The winner takes the full sum, whatever the losers were able to pay.
@@ -144,7 +144,10 @@ void VeltoGameResult::CheckWin() {
 
 Routine VeltoGameResult::_DoEffectAfter(float waitTime) {
   co_await Seconds(waitTime);
-  if (!_dictInfo[Player].Won()) Start(_totalGoldMainPlayerHave.Count(_goldShown, HumanGold(), kLossCount));
+  if (_dictInfo[Player].Lost()) {
+    _totalGoldInBoardWinLose.node()->SetActive(true);
+    Start(_totalGoldMainPlayerHave.Count(_goldShown, HumanGold(), kLossCount));
+  }
   CheckWin();
   for (const Seat seat : kSeats) {
     if (!_dictInfo[seat].Lost()) continue;

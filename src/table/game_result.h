@@ -5,11 +5,14 @@
 // one exception is a human win, which waits for its claim and is lost with the scene.
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/seat.h"
 #include "engine/scene.h"
 #include "table/gold_counter.h"
+#include "table/pets.h"
 
 namespace tolvaret {
 
@@ -26,9 +29,20 @@ class VeltoGameResult final : public Component {
   void TakeX2ButtonClick();
 
  private:
+  /// The pet has the screen to itself for this long, and then the gold is seen to move.
+  static constexpr float kSettleDelay = 2;
+
   struct ResultInfomation {
+    std::string _name;
     int _pointCard = -1;  // a loser's hand, or the winner's sum
     int _rank = -1;       // stays -1 for a seat that is not at the table
+
+    const std::string& GetName() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    int GetPointCard() const { return _pointCard; }
+    void SetPointCard(int points) { _pointCard = points; }
+    int GetRank() const { return _rank; }
+    void SetRank(int rank) { _rank = rank; }
 
     bool Won() const { return _rank == 0; }
     bool Lost() const { return _rank > 0; }
@@ -45,7 +59,10 @@ class VeltoGameResult final : public Component {
   void _FillRow(Seat seat);
   static void _InitCardShow(Seat seat, const NodeRef& row);
   void _DressBoard();
-  Routine _ShowAnimal(float time);
+  void _ShowPetOfMatch();
+  Routine _ShowAnimalWhenWin(int index);
+  Routine _ShowAnimalWhenLose(int index);
+  Routine _ShowAnimal(int index, Pet::Emotion emotion);
   static Routine _RotateEffect(NodeRef rays, float zPlus);
   Routine _rotateX();
 

@@ -32,11 +32,6 @@ std::string PointsText(int points, bool won) {
   return (won ? "+" : "-") + amount;
 }
 
-int PetOfResult() {
-  const std::optional<int> pet = kPetOfMode[MainMode()];
-  return pet ? *pet : Rng().Int(0, kPetCount - 1);
-}
-
 Pet::Emotion RandomJoy() {
   const int draw = Rng().Int(0, 99);
   if (draw < 40) return Pet::kJump;
@@ -103,12 +98,22 @@ void VeltoGameResult::_DressBoard() {
   _screen->animator().SetTrigger("Show");
 }
 
-Routine VeltoGameResult::_ShowAnimal(float time) {
-  const int kind = PetOfResult();
-  Data().SetIndexPetChoosing(kind);
-  Pet& pet = PlacePet(_WinLoseBoard->Find("pet-stand"), kind, Data().GetPetClothWearing());
-  pet.ChangeEmotion(_dictInfo[Player].Won() ? RandomJoy() : Pet::kSad);
-  co_await Seconds(time);
+// The classic mode has no pet of its own, so any may come. It becomes the zoo's chosen one.
+void VeltoGameResult::_ShowPetOfMatch() {
+  const std::optional<int> own = kPetOfMode[MainMode()];
+  const int index = own ? *own : Rng().Int(0, kPetCount - 1);
+  Data().SetIndexPetChoosing(index);
+  Start(_dictInfo[Player].Won() ? _ShowAnimalWhenWin(index) : _ShowAnimalWhenLose(index));
+}
+
+Routine VeltoGameResult::_ShowAnimalWhenWin(int index) { return _ShowAnimal(index, RandomJoy()); }
+
+Routine VeltoGameResult::_ShowAnimalWhenLose(int index) { return _ShowAnimal(index, Pet::kSad); }
+
+Routine VeltoGameResult::_ShowAnimal(int index, Pet::Emotion emotion) {
+  Pet& pet = PlacePet(_WinLoseBoard->Find("pet-stand"), index, Data().GetPetClothWearing(index));
+  pet.ChangeEmotion(emotion);
+  co_await Seconds(kSettleDelay);
   pet.node().Destroy();
 }
 

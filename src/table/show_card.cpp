@@ -43,7 +43,11 @@ Routine VeltoShowCard::TakeNewCard(bool firstTime, bool applySave, bool sortCard
 }
 
 void VeltoShowCard::UpdatePositionDealCard(bool end) {
-  const std::vector<CardPose> fan = _MakePosition();
+  _ShowCardDealCard(_MakePosition());
+  if (end) Start(MoveToMiddle());
+}
+
+void VeltoShowCard::_ShowCardDealCard(const std::vector<CardPose>& fan) {
   const int dealt = CardCount() - 1;
   for (int i = 0; i <= dealt; ++i) {
     const NodeRef& object = Objects()[i];
@@ -52,7 +56,6 @@ void VeltoShowCard::UpdatePositionDealCard(bool end) {
     TweenScale(object, GetScaleDefault(CardCount()), kSlowLayout);
   }
   SetSpriteAfter(Objects().at(dealt), Hands().GetCard(Player, dealt), kDealtCardFaceDelay);
-  if (end) Start(MoveToMiddle());
 }
 
 Routine VeltoShowCard::MoveToMiddle() {
@@ -69,7 +72,13 @@ void VeltoShowCard::UpdateImageCardAfterSort() {
 }
 
 void VeltoShowCard::UpdateImageCard() {
-  if (const MaybeCard top = Match().LastCardPlay()) VeltoDealcards::ShowFace(Match().LastCardPlayObject(), *top);
+  if (const MaybeCard top = Match().LastCardPlay()) {
+    const NodeRef object = Match().LastCardPlayObject();
+    VeltoDealcards::ShowFace(object, *top);
+    // The face that the flip turns up was never played, so it wears a greyed badge, whatever its kind.
+    Match().UpdateIconCard(object, std::nullopt);
+    Match().UpdateColorIconCard(object);
+  }
   _ShowFaces();
 }
 

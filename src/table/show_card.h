@@ -35,6 +35,7 @@ class VeltoShowCard final : public Component {
   std::vector<CardPose> _MakePosition();
   static void _ShowFaces();
   void _ShowCard(float seconds);
+  void _ShowCardDealCard(const std::vector<CardPose>& fan);
   Routine _DefaultPosition();
 
   static Routine _DoMoveAfter(NodeRef object, Vec2 position);
