@@ -18,8 +18,6 @@ class DailyGiftTest : public MenuTest {
     game().Until("gift.close");
     Settle();
   }
-
-  int Clicks() { return game().audio().timesPlayed["click"]; }
 };
 
 TEST_F(DailyGiftTest, OpensByItselfSilentlyAndOnlyInTheFirstMenuOfARun) {

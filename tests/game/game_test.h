@@ -33,6 +33,9 @@ class GameTest : public testing::Test {
   }
 
   std::vector<std::string> Texts() { return game().Look().texts; }
+  /// The node of the present scene at that path.
+  NodeRef At(std::string_view path) { return game().engine().Scene()->Find(path); }
+  int Clicks() { return game().audio().timesPlayed["click"]; }
 
   void TearDown() override {
     if (!HasFailure() || !Engine::Exists()) return;

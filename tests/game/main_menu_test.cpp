@@ -10,10 +10,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
 
-class MainMenuTest : public MenuTest {
- protected:
-  int Clicks() { return game().audio().timesPlayed["click"]; }
-};
+using MainMenuTest = MenuTest;
 
 TEST_F(MainMenuTest, TheTutorialsOutcomeIsToldAndPaidOnce) {
   struct Case {

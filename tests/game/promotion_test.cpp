@@ -44,7 +44,7 @@ class PromotionTest : public MenuTest {
   }
 
   int PictureIn(const std::string& holder) {
-    return static_cast<int>(game().engine().Scene()->Find(holder + "/picture")->image().GetPicture()->size.x);
+    return static_cast<int>(At(holder + "/picture")->image().GetPicture()->size.x);
   }
 
   /// The open popup shows that game's picture and description, and leads to its page.
@@ -109,7 +109,7 @@ TEST_F(MoreGamesTest, SixGamesTakeTurnsInThreeSlotsEachWithItsOwnLink) {
   OpenMenu();
   ChooseFromDropDown("menu.more-games");
   const std::vector<std::string>& opened = game().system().openedLinks;
-  const std::vector<NodeRef> slots = game().engine().Scene()->Find("more-games-popup")->FindAll("slot");
+  const std::vector<NodeRef> slots = At("more-games-popup")->FindAll("slot");
   const auto nameIn = [&](int slot) { return slots[slot]->Find("name")->text().Value(); };
 
   std::map<std::string, std::string> nameByLink;

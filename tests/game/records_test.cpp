@@ -35,8 +35,6 @@ class RecordsTest : public MenuTest {
     Data().SetLastWin(places.front().seat);  // saves the history with it
   }
 
-  NodeRef At(const std::string& path) { return game().engine().Scene()->Find(path); }
-
   /// For each of the rows that shows, the texts of those fields, divided by bars.
   std::vector<std::string> Rows(const std::vector<NodeRef>& rows, const std::vector<std::string>& fields) {
     std::vector<std::string> lines;

@@ -20,7 +20,6 @@ class TableTalk : public MatchTest {
     Stage(situation);
   }
 
-  static NodeRef Find(std::string_view name) { return Engine::Instance().Scene()->Find(name); }
   void ReloadWithGuide() {
     Data().SetGuideText(true);
     Reload();
@@ -38,8 +37,8 @@ TEST_F(TableTalk, OnePickerIsOpenAtATimeAndAChoiceClosesIt) {
   EXPECT_FALSE(game().CanTap("chat.0"));
   Press("emoji.3");
   EXPECT_FALSE(game().CanTap("emoji.3"));
-  EXPECT_TRUE(Find("emoji-spot0/face")->Visible());
-  EXPECT_EQ(Find("emoji-spot0/face")->image().GetPicture()->name, "emoji/thinking");
+  EXPECT_TRUE(At("emoji-spot0/face")->Visible());
+  EXPECT_EQ(At("emoji-spot0/face")->image().GetPicture()->name, "emoji/thinking");
 
   Press("table.chat");
   Press("chat.7");
@@ -51,7 +50,7 @@ TEST_F(TableTalk, OnePickerIsOpenAtATimeAndAChoiceClosesIt) {
   EXPECT_THAT(Texts(), Not(Contains("HAHA")));
   game().StepSeconds(0.3);
   EXPECT_THAT(Texts(), Not(Contains("COOL")));
-  EXPECT_FALSE(Find("emoji-spot0/face")->Visible());
+  EXPECT_FALSE(At("emoji-spot0/face")->Visible());
 }
 
 TEST_F(TableTalk, OnlyBotsAtTheTableSpeakOrPullFaces) {
@@ -62,8 +61,8 @@ TEST_F(TableTalk, OnlyBotsAtTheTableSpeakOrPullFaces) {
   game().StepSeconds(1);
   for (const Seat seat : kSeats) {
     const std::string number = std::to_string(SeatIndex(seat));
-    EXPECT_EQ(Find("cloud-spot" + number + "/line")->Visible(), seat == BotTwo) << number;
-    EXPECT_EQ(Find("emoji-spot" + number + "/face")->Visible(), seat == BotTwo) << number;
+    EXPECT_EQ(At("cloud-spot" + number + "/line")->Visible(), seat == BotTwo) << number;
+    EXPECT_EQ(At("emoji-spot" + number + "/face")->Visible(), seat == BotTwo) << number;
   }
 }
 
@@ -79,7 +78,7 @@ TEST_F(TableTalk, ADelayedLineShowsEvenIfTheOneBeforeRunsOutMeanwhile) {
 TEST_F(TableTalk, TheGuideTypesTheRulesKeepsTheirEndInViewAndComesOnce) {
   ReloadWithGuide();
   game().StepSeconds(1);
-  const NodeRef rules = Find("guide/rules"), view = Find("guide/rules-view");
+  const NodeRef rules = At("guide/rules"), view = At("guide/rules-view");
   EXPECT_EQ(rules->text().Value(), kClassicRules.substr(0, 101));
 
   game().StepSeconds(15);

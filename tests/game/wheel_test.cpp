@@ -1,26 +1,25 @@
+#include <cmath>
 #include <glm/geometric.hpp>
+#include <map>
 #include <set>
+#include <utility>
 
 #include "core/data_manager.h"
 #include "core/gold_format.h"
 #include "engine/scene.h"
-#include "game/game_test.h"
+#include "game/menu_test.h"
 
 namespace tolvaret {
 namespace {
 
 using testing::Contains;
 
-class WheelTest : public GameTest {
+class WheelTest : public MenuTest {
  protected:
   void OpenWheel() {
-    UntilScene("menu");
-    game().Step(60);
-    if (game().CanTap("gift.close")) game().Tap("gift.close");
+    OpenMenu();
     Press("tab.wheel");
   }
-
-  static std::uint64_t Gold() { return Data().GetGoldUser(Player); }
 
   std::uint64_t SpinForGold() {
     const std::uint64_t before = Gold();
@@ -29,10 +28,19 @@ class WheelTest : public GameTest {
     return Gold() - before;
   }
 
+  std::vector<int> LitBulbs() {
+    const std::vector<NodeRef> bulbs = At("wheel-tab")->FindAll("bulb");
+    std::vector<int> lit;
+    for (int i = 0; i < std::ssize(bulbs); ++i) {
+      if (bulbs[i]->image().GetPicture()->name == "wheel/bulb-lit") lit.push_back(i);
+    }
+    return lit;
+  }
+
   /// Judged by what is drawn: the number that belongs to the bulb nearest the pointer.
   std::uint64_t PrizeUnderPointer() {
     constexpr int kSegmentOfBulb[] = {0, 0, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4};
-    const NodeRef wheel = game().engine().Scene()->Find("wheel-tab");
+    const NodeRef wheel = At("wheel-tab");
     const std::vector<NodeRef> bulbs = wheel->FindAll("bulb");
     const Vec2 centre = wheel->Find("disc")->WorldPosition();
     const auto nearest = std::ranges::max_element(
@@ -51,6 +59,67 @@ TEST_F(WheelTest, PaysTheSegmentThatIsDrawnUnderThePointer) {
     prizes.insert(won);
   }
   EXPECT_THAT(prizes, testing::ElementsAre(30, 40, 60, 100, 300));
+}
+
+TEST_F(WheelTest, SpeedsUpForFifteenFramesThenSlowsEvenlyInTheDarkAndSettlesBack) {
+  OpenWheel();
+  const NodeRef disc = At("wheel-tab/disc");
+  float angle = disc->Angle();
+  const auto clockwiseTurn = [&] { return std::remainder(std::exchange(angle, disc->Angle()) - disc->Angle(), 360.f); };
+  Press("wheel.video");
+  game().Until("the spin", [&] { return disc->Angle() != angle; });
+
+  for (int frame = 0; frame < 16; ++frame, game().Step()) EXPECT_NEAR(clockwiseTurn(), 1 + 0.9 * frame, 0.001);
+  float speed = clockwiseTurn();
+  const float friction = 14.5f - speed;
+  EXPECT_NEAR(friction, 0.07, 0.0301);
+  int ticks = 0;
+  while (speed > friction + 0.001f) {
+    game().Step();
+    const float expected = speed - friction;
+    speed = clockwiseTurn();
+    ASSERT_NEAR(speed, expected, 0.001);
+    ASSERT_THAT(LitBulbs(), testing::IsEmpty());
+    ticks += At("wheel-tab/pointer")->Angle() == 20;
+  }
+  EXPECT_GE(ticks, 13) << "five borders pass in each of almost three turns";
+
+  const std::uint64_t before = Gold();
+  game().Until(
+      "the payout", [&] { return Gold() != before; }, 1.6);
+  EXPECT_NEAR(clockwiseTurn(), -8, 0.01);
+}
+
+TEST_F(WheelTest, TheWonSegmentBlinksAndThePatternsGoOnInTurn) {
+  const std::map<std::uint64_t, std::vector<int>> bulbsOfPrize{
+      {300, {0, 1}}, {100, {2, 3}}, {40, {4, 5, 6, 7}}, {30, {8, 9, 10, 11, 12, 13, 14, 15}}, {60, {16, 17, 18, 19}}};
+  OpenWheel();
+  const std::vector<int> won = bulbsOfPrize.at(SpinForGold());
+  const struct {
+    double time;
+    std::vector<int> lit;
+  } moments[] = {
+      {0.2, won},
+      {0.7, {}},
+      {2.2, won},
+      {3.7, {}},
+      {4.5, {1, 3, 5, 7, 9, 11, 13, 15, 17, 19}},
+      {5, {0, 2, 4, 6, 8, 10, 12, 14, 16, 18}},
+      {8.62, {0, 10}},
+      {9.92, {1, 11}},
+      {11.22, {0}},
+      {12.52, {19}},
+  };
+  const Micros payout = game().engine().Now();
+  for (const auto& moment : moments) {
+    while (game().engine().Now() < payout + ToMicros(moment.time)) game().Step();
+    EXPECT_EQ(LitBulbs(), moment.lit) << "after " << moment.time << " s";
+  }
+
+  game().StepSeconds(1.5);
+  std::set<std::vector<int>> groups;
+  for (int group = 0; group < 5; ++group, game().StepSeconds(1.6)) groups.insert(LitBulbs());
+  for (const auto& [prize, bulbs] : bulbsOfPrize) EXPECT_THAT(groups, Contains(bulbs)) << prize;
 }
 
 TEST_F(WheelTest, TheCardShowsTheWinAfterTheCoinShowOrAtOnceWhenTheTabIsLeft) {

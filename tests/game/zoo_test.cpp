@@ -32,10 +32,9 @@ class ZooTest : public MenuTest {
     game().StepSeconds(0.8);
   }
 
-  NodeRef At(std::string_view path) { return game().engine().Scene()->Find("zoo")->Find(path); }
-  NodeRef ChosenPet() { return At("pets")->Child(Data().GetIndexPetChoosing()); }
+  NodeRef ChosenPet() { return At("zoo/pets")->Child(Data().GetIndexPetChoosing()); }
   std::string Mood() { return ChosenPet()->animator().Current(); }
-  std::string Speech() { return At("speech")->Visible() ? At("speech/line")->text().Value() : ""; }
+  std::string Speech() { return At("zoo/speech")->Visible() ? At("zoo/speech/line")->text().Value() : ""; }
 
   std::string Worn() {
     const NodeRef torso = ChosenPet()->Find("torso");
@@ -45,7 +44,7 @@ class ZooTest : public MenuTest {
   std::vector<std::string> Arrows() {
     std::vector<std::string> shown;
     for (const std::string name : {"pet", "cloth", "food"}) {
-      if (At(name + "-arrow")->Active()) shown.push_back(name);
+      if (At("zoo/" + name + "-arrow")->Active()) shown.push_back(name);
     }
     return shown;
   }
@@ -116,7 +115,7 @@ TEST_F(ZooTest, AFoodIsPaidOnceEatenAndGrowsBack) {
   Enter(14);
   Do("zoo.bear");
   Do("zoo.food");
-  const NodeRef cake = At("plate2/food");
+  const NodeRef cake = At("zoo/plate2/food");
   const Vec2 onPlate = cake->WorldPosition();
 
   Press("zoo.food.2");
@@ -152,7 +151,7 @@ TEST_F(ZooTest, ThePetPleadsUntilItsFirstClothAndThanksOnlyForThat) {
   Do("zoo.pets");
   Do("zoo.dog");
   EXPECT_EQ(Speech(), kPlea);
-  EXPECT_EQ(At("speech")->GroupTint(), kWhite) << "the fade of the thanks must not take the next line with it";
+  EXPECT_EQ(At("zoo/speech")->GroupTint(), kWhite) << "the fade of the thanks must not take the next line with it";
 }
 
 TEST_F(ZooTest, ThePetChatsOneLineAtATimeAndAgainAfterBeingCutShort) {
