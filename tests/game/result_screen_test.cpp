@@ -137,6 +137,32 @@ TEST_F(ResultScreen, WithoutAVideoTheWinCanStillBeClaimed) {
   EXPECT_EQ(Gold(), 125);
 }
 
+TEST_F(ResultScreen, AVariantsOwnPetSharesTheMoodForTwoSecondsAndBecomesTheChosenOne) {
+  const struct {
+    VeltoGameType mode;
+    int pet;
+    Seat loser;
+    std::vector<std::string> moods;
+  } cases[] = {{VeltoGameType::MORVA, kDog, Player, {"Sad"}},
+               {VeltoGameType::GORRIN, kRabbit, BotTwo, {"Jump", "Dance1", "Dance2"}},
+               {VeltoGameType::TUVESH, kBear, Player, {"Sad"}}};
+  for (const auto& c : cases) {
+    Situation situation{.mode = c.mode};
+    situation.hands[c.loser] = {"red-5"};
+    Save(situation);
+    Data().SetActive(BotTwo, true);
+    player().EnterMatch(c.mode, 2);
+    game().Until("result.details");
+
+    const NodeRef pet = At("result/pet-stand")->Child(0);
+    EXPECT_EQ(Data().GetIndexPetChoosing(), c.pet);
+    EXPECT_THAT(c.moods, Contains(pet->animator().Current()));
+    game().StepSeconds(2.1);
+    EXPECT_FALSE(pet);
+    game().Restart();
+  }
+}
+
 TEST_F(ResultScreen, TheDetailsListThePlacesAndGiveWayAgain) {
   Finish({{Player, {"blue-7"}}, {BotOne, {"red-5"}}, {BotFour, {}}});
   game().Tap("result.details");

@@ -75,5 +75,14 @@ TEST_F(TableLook, OnlySomeMorvaCardsWearTheBadge) {
   }
 }
 
+TEST_F(TableLook, TheFaceThatAFlipTurnsUpWearsAGreyBadge) {
+  Sit(MORVA, "red-1", {"red-flip", "blue-3", "blue-4"});
+  Play("red-flip");
+  game().Until("the flip", [] { return Data().GetSideCardPlaying() == DarkSide; });
+  const NodeRef badge = Match().LastCardPlayObject()->Find("badge-morva");
+  EXPECT_TRUE(badge->Visible());
+  EXPECT_EQ(badge->Tint(), Color::Grey(0.5f));
+}
+
 }  // namespace
 }  // namespace tolvaret
