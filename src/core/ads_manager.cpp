@@ -11,17 +11,17 @@ VeltoAdsManager::VeltoAdsManager(Ads& ads) : _ads(ads) { _ads.Initialize(); }
 void VeltoAdsManager::ShowRewardBasedVideo() {
   PlayClick();
   isHadAds = IsVideoReady();
-  if (isHadAds) _ads.ShowRewardedVideo([this](bool completed) { _CompleteMethod(completed); });
+  if (isHadAds) _ads.ShowRewardedVideo([this](bool completed) { CompleteMethod(completed); });
 }
 
-void VeltoAdsManager::_CompleteMethod(bool completed) {
+void VeltoAdsManager::CompleteMethod(bool completed) {
   if (std::exchange(isDoubleCoin, false)) EventDoubleCoin.Raise(completed);
   EventRewardComplete.Raise(completed);
 }
 
 void VeltoAdsManager::ShowRewardBasedVideoTakeSpin() {
   PlayClick();
-  if (IsVideoReady()) _ads.ShowRewardedVideo([this](bool completed) { EventLuckyWheel.Raise(completed); });
+  if (IsVideoReady()) _ads.ShowRewardedVideo([this](bool completed) { CompleteMethodTakeSpin(completed); });
 }
 
 }  // namespace tolvaret

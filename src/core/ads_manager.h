@@ -16,6 +16,9 @@ class VeltoAdsManager : public PerRun<VeltoAdsManager> {
   void ShowRewardBasedVideo();
   /// The same for a spin of the wheel. Its end raises only EventLuckyWheel.
   void ShowRewardBasedVideoTakeSpin();
+  /// At the bottom of the screen. No screen of the game asks for one.
+  void ShowBanner() { _ads.SetBannerShown(true); }
+  void HideBanner() { _ads.SetBannerShown(false); }
 
   /// Whether the last ShowRewardBasedVideo found a video.
   bool isHadAds = false;
@@ -26,7 +29,8 @@ class VeltoAdsManager : public PerRun<VeltoAdsManager> {
   Event<bool> EventRewardComplete, EventDoubleCoin, EventLuckyWheel;
 
  private:
-  void _CompleteMethod(bool completed);
+  void CompleteMethod(bool completed);
+  void CompleteMethodTakeSpin(bool completed) { EventLuckyWheel.Raise(completed); }
 
   Ads& _ads;
 };

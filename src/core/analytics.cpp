@@ -18,12 +18,12 @@ VeltoFacebookAnalytics::VeltoFacebookAnalytics(Analytics& service) : _service(se
   if (_service.IsInitialized()) {
     _service.ActivateApp();
   } else {
-    _service.Initialize([this] { _InitCallback(); },
+    _service.Initialize([this] { InitCallback(); },
                         [](bool isGameShown) { Engine::Instance().SetTimeScale(isGameShown ? 1 : 0); });
   }
 }
 
-void VeltoFacebookAnalytics::_InitCallback() {
+void VeltoFacebookAnalytics::InitCallback() {
   if (_service.IsInitialized()) {
     _service.ActivateApp();
   } else {

@@ -27,7 +27,7 @@ class VeltoFacebookAnalytics : public PerRun<VeltoFacebookAnalytics>, public Tra
   void SetOneAPlayGame(int count);
 
  private:
-  void _InitCallback();
+  void InitCallback();
   void _Resume();
   void _LogEvent(std::string_view name, double value);
 

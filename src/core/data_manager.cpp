@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/first_run.h"
 #include "core/io_manager.h"
 
 namespace tolvaret {
 
 VeltoDataManager::VeltoDataManager(Vec2 screen) : _store(IOManager::Instance()), _screen(screen) {
-  RunFirstRunPass(_store);
+  _Init();
   _LoadProfiles();
   for (const VeltoGameType mode : kModes) _LoadSavedMatch(mode);
   _LoadMetaGame();

@@ -210,6 +210,9 @@ class VeltoDataManager : public PerRun<VeltoDataManager> {
   float GetHeightScale() const { return _screen.y / kCanvas.y; }
 
  private:
+  /// Gives every missing or unusable value its default, takes over the modes of older versions, and saves
+  /// (first_run.cpp).
+  void _Init();
   void _LoadProfiles();
   void _LoadSavedMatch(VeltoGameType mode);
   void _LoadMetaGame();

@@ -1,9 +1,11 @@
+// Brings the store into a state that the game can rely on, whatever it held before.
 #include "core/first_run.h"
 
 #include <algorithm>
 #include <charconv>
 
 #include "core/config.h"
+#include "core/data_manager.h"
 #include "core/io_manager.h"
 #include "core/record_json.h"
 
@@ -62,6 +64,11 @@ constexpr Default<std::int64_t> kDecimals[]{
 };
 
 // Reading a value is enough to create it: the store keeps the default of a missing one and writes it at the next save.
+void _InitKey(IOManager& store, std::string_view key, bool value) { store.GetBool(key, value); }
+void _InitKey(IOManager& store, std::string_view key, int value, IntRange range = {}) {
+  store.GetInt(key, value, range);
+}
+void _InitKey(IOManager& store, std::string_view key, std::string_view value) { store.GetString(key, value); }
 
 void InitDecimal(IOManager& store, const Default<std::int64_t>& row) {
   const std::string fallback = std::to_string(row.value);
@@ -80,46 +87,46 @@ void InitPetTimer(IOManager& store) {
 
 template <class Record>
 void InitRecord(IOManager& store, std::string_view key) {
-  store.GetString(key, ToJson(Record{}));
+  _InitKey(store, key, ToJson(Record{}));
 }
 
 void InitMode(IOManager& store, VeltoGameType mode) {
-  store.GetBool(KEY_VELTO_MODE_PLAYING[mode], false);
-  store.GetBool(KEY_VELTO_GUIDE_MODE[mode], true);
-  store.GetInt(KEY_VELTO_LAST_CARD_PLAY[mode], 0);
-  store.GetBool(KEY_VELTO_CARD_IS_CHANGE[mode], true);
-  store.GetInt(KEY_VELTO_QUANTITY_PLAYER_IN_TABLE[mode], 0, {0, kSeatCount});
+  _InitKey(store, KEY_VELTO_MODE_PLAYING[mode], false);
+  _InitKey(store, KEY_VELTO_GUIDE_MODE[mode], true);
+  _InitKey(store, KEY_VELTO_LAST_CARD_PLAY[mode], 0);
+  _InitKey(store, KEY_VELTO_CARD_IS_CHANGE[mode], true);
+  _InitKey(store, KEY_VELTO_QUANTITY_PLAYER_IN_TABLE[mode], 0, {0, kSeatCount});
   InitRecord<CardWithDrawnSave>(store, KEY_VELTO_CARD_WITH_DRAWN_SAVE[mode]);
   for (const Seat seat : kSeats) {
     InitRecord<InfoPlayer>(store, KEY_VELTO_INFO[mode][seat]);
     InitRecord<GameSave>(store, KEY_VELTO_GAME_SAVE[mode][seat]);
   }
-  for (const Seat bot : kBotSeats) store.GetBool(KEY_VELTO_BOT_ACTIVE[mode][bot], true);
+  for (const Seat bot : kBotSeats) _InitKey(store, KEY_VELTO_BOT_ACTIVE[mode][bot], true);
 }
 
 void InitPet(IOManager& store, int pet) {
   InitRecord<PetClothUnlocked>(store, KEY_VELTO_CLOTH_UNLOCKED[pet]);
-  store.GetInt(KEY_VELTO_WEARING[pet], kNoCloth, {kNoCloth, kClothCount - 1});
-  store.GetBool(KEY_VELTO_GUIDE_TEXT_ZOO_CLOTH[pet], true);
+  _InitKey(store, KEY_VELTO_WEARING[pet], kNoCloth, {kNoCloth, kClothCount - 1});
+  _InitKey(store, KEY_VELTO_GUIDE_TEXT_ZOO_CLOTH[pet], true);
 }
 
 }  // namespace
 
-void RunFirstRunPass(IOManager& store) {
-  MigrateName(store, KEY_VELTO_MAIN_RULES, KEY_VELTO_MAIN_RULES_INDEX, kModeNames);
-  MigrateName(store, KEY_VELTO_RULES_PLAYING, KEY_VELTO_RULES_PLAYING_INDEX, kModeNames);
+void VeltoDataManager::_Init() {
+  MigrateName(_store, KEY_VELTO_MAIN_RULES, KEY_VELTO_MAIN_RULES_INDEX, kModeNames);
+  MigrateName(_store, KEY_VELTO_RULES_PLAYING, KEY_VELTO_RULES_PLAYING_INDEX, kModeNames);
 
-  for (const auto& row : kFlags) store.GetBool(row.key, row.value);
-  for (const auto& row : kNumbers) store.GetInt(row.key, row.value, row.range);
-  for (const auto& row : kTexts) store.GetString(row.key, row.value);
-  for (const auto& row : kDecimals) InitDecimal(store, row);
-  InitPetTimer(store);
-  InitRecord<ListHistory>(store, KEY_VELTO_LIST_HISTORY);
-  InitRecord<ListStatistic>(store, KEY_VELTO_STATISTIC);
-  InitRecord<TuveshLauncher>(store, KEY_VELTO_TUVESH_LAUNCHER);
-  for (const VeltoGameType mode : kModes) InitMode(store, mode);
-  for (int pet = 0; pet < kPetCount; ++pet) InitPet(store, pet);
-  store.SaveAll();
+  for (const auto& row : kFlags) _InitKey(_store, row.key, row.value);
+  for (const auto& row : kNumbers) _InitKey(_store, row.key, row.value, row.range);
+  for (const auto& row : kTexts) _InitKey(_store, row.key, row.value);
+  for (const auto& row : kDecimals) InitDecimal(_store, row);
+  InitPetTimer(_store);
+  InitRecord<ListHistory>(_store, KEY_VELTO_LIST_HISTORY);
+  InitRecord<ListStatistic>(_store, KEY_VELTO_STATISTIC);
+  InitRecord<TuveshLauncher>(_store, KEY_VELTO_TUVESH_LAUNCHER);
+  for (const VeltoGameType mode : kModes) InitMode(_store, mode);
+  for (int pet = 0; pet < kPetCount; ++pet) InitPet(_store, pet);
+  _store.SaveAll();
 }
 
 int MigrateName(IOManager& store, std::string_view oldKey, std::string_view newKey,

@@ -1,4 +1,4 @@
-// Brings the store into a state that the game can rely on, whatever it held before.
+// The steps of the first-run pass that other readers of the store need too.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +9,6 @@
 namespace tolvaret {
 
 class IOManager;
-
-/// Gives every missing or unusable value its default, takes over the modes of older versions, and saves.
-void RunFirstRunPass(IOManager& store);
 
 /// Older versions stored modes and colours by name. This deletes `oldKey` and, unless `newKey` exists, stores the
 /// name's index there: 0 for an unknown name, `absent` when there was no old key. Returns that index. Does not save.

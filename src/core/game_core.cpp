@@ -2,9 +2,6 @@
 
 #include <utility>
 
-#include "cards/cards.h"
-#include "core/web_service.h"
-
 namespace tolvaret {
 
 GameCore::GameCore(Engine& engine, const Services& services, std::string serviceAddress)
@@ -14,10 +11,8 @@ GameCore::GameCore(Engine& engine, const Services& services, std::string service
       _ads(services.ads),
       _gameService(services.gameServices),
       _analytics(services.analytics),
-      _notifications(services.notifications) {
-  // The client's requests outlive the loading scene.
-  auto& client = engine.Persistent()->Add<VeltoWebService>();
-  client.onAppInfoDone.Subscribe(client, [] { VeltoController::Instance().Initialize(); });
-}
+      _notifications(services.notifications),
+      // The client's requests outlive the loading scene.
+      _cardEngineStarter(engine.Persistent()->Add<VeltoWebService>()) {}
 
 }  // namespace tolvaret

@@ -5,6 +5,7 @@
 
 #include "core/ads_manager.h"
 #include "core/analytics.h"
+#include "core/card_engine_starter.h"
 #include "core/color_type_manager.h"
 #include "core/data_manager.h"
 #include "core/game_service.h"
@@ -40,6 +41,7 @@ class GameCore {
   VeltoGameService _gameService;
   VeltoFacebookAnalytics _analytics;
   VeltoNotifications _notifications;
+  VeltoWebservices _cardEngineStarter;
   SceneNames _sceneNames;
 };
 

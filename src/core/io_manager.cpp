@@ -12,8 +12,6 @@
 namespace tolvaret {
 namespace {
 
-constexpr int kRobotCount = 8;
-
 std::size_t Utf16Length(std::string_view text) {
   constexpr char32_t kFirstPaired = 0x10000;
   std::size_t length = 0;
@@ -47,25 +45,21 @@ void ReportDamage(std::string_view name, std::string_view problem) {
   Log("the stored value " + std::string(name) + " is damaged: " + std::string(problem));
 }
 
-IOManager::IOManager(Preferences& preferences) : _preferences(preferences) { _Initialize(); }
+IOManager::IOManager(Preferences& preferences) : _preferences(preferences) { Initialize(); }
 
-// Nothing reads these player and robot records, but every installation has them.
-void IOManager::_Initialize() {
-  GetString("KEY_PLAYER_CHIP", "");
-  GetInt("KEY_PLAYER_AVARTAR_INDEX", 0);
-  GetString("KEY_PLAYER_NAME", "");
-  for (int robot = 1; robot <= kRobotCount; ++robot) {
-    const std::string prefix = "KEY_ROBOT_0" + std::to_string(robot);
-    GetString(prefix + "_CHI", "");
-    GetInt(prefix + "_AVARTAR_INDEX", 0);
-    GetInt(prefix + "_NAME_INDEX", 0);
-  }
+void IOManager::Initialize() {
+  _player.emplace(*this);
+  for (int index = 1; index <= IORobot::kCount; ++index) _robots.emplace_back(*this, index);
+}
+
+std::string IOManager::EncryptKey(std::string_view key, std::string_view data) {
+  return Encrypt::EncryptName(key, data);
 }
 
 IOManager::Entry& IOManager::_Entry(std::string_view name) {
   if (const auto known = _entries.find(name); known != _entries.end()) return known->second;
   const std::string scramble = WebConfig::Instance().BuildID() + std::to_string(Utf16Length(name));
-  return _entries.emplace(name, Entry{Encrypt::EncryptName(scramble, name)}).first->second;
+  return _entries.emplace(name, Entry{EncryptKey(scramble, name)}).first->second;
 }
 
 template <class T, class Default>

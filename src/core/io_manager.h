@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/int_range.h"
+#include "core/io_user.h"
 #include "engine/device.h"
 #include "engine/per_run.h"
 
@@ -47,6 +48,8 @@ class IOManager : public PerRun<IOManager> {
   /// The key under which a name is stored. It is made of the application identifier as WebConfig holds it at the
   /// name's first use, which is empty until the web client wakes: see GameCore for the order that this relies on.
   const std::string& ParseKey(std::string_view name) { return _Entry(name).storedKey; }
+  /// The scramble, which is also that of the bundles' file names.
+  static std::string EncryptKey(std::string_view key, std::string_view data);
 
  private:
   using Value = std::variant<int, float, std::string>;
@@ -59,7 +62,7 @@ class IOManager : public PerRun<IOManager> {
     using is_transparent = void;
   };
 
-  void _Initialize();
+  void Initialize();
   Entry& _Entry(std::string_view name);
   template <class T, class Default>
   const T& _Get(std::string_view name, Default defaultValue);
@@ -69,6 +72,8 @@ class IOManager : public PerRun<IOManager> {
   Preferences& _preferences;
   std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> _entries;  // by plain name
   std::vector<Entry*> _unsaved;  // so that a save costs what changed, not what was ever read
+  std::optional<IOPlayer> _player;
+  std::vector<IORobot> _robots;
 };
 
 /// One line on standard error about a stored value that could not be used.

@@ -21,17 +21,19 @@ VeltoLoadingPage::VeltoLoadingPage(Node& node)
 
 void VeltoLoadingPage::OnStart() {
   VeltoWebService::Instance().Initialize();
+  _AssetBundle();
+  _VeltoText->SetActive(false);
+  Start(_ReplaceScale());
+  VeltoSoundManager::Instance().PlayBackGround();
+  Start(_LoadSceneGamePlay());
+}
 
+void VeltoLoadingPage::_AssetBundle() {
   Engine& engine = Engine::Instance();
   const Device& device = engine.device();
   const GameBundles::Scenes scenes = GameBundles(device.files, device.system.Info().platform).Load(engine.assets());
   SceneNames::Instance().play = scenes.play;
   SceneNames::Instance().menu = scenes.menu;
-
-  _VeltoText->SetActive(false);
-  Start(_ReplaceScale());
-  VeltoSoundManager::Instance().PlayBackGround();
-  Start(_LoadSceneGamePlay());
 }
 
 Routine VeltoLoadingPage::_ReplaceScale() {

@@ -13,7 +13,7 @@ struct SceneNames : PerRun<SceneNames> {
   std::string play, menu;
 };
 
-class VeltoLoadingPage final : public Component {
+class VeltoLoadingPage final : public Component, public PerRun<VeltoLoadingPage> {
  public:
   explicit VeltoLoadingPage(Node& node);
 
@@ -24,6 +24,7 @@ class VeltoLoadingPage final : public Component {
   void OnStart() override;
 
  private:
+  static void _AssetBundle();
   Routine _ReplaceScale();
   Routine _LoadSceneGamePlay();
 

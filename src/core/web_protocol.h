@@ -1,7 +1,9 @@
 // What is said to the publisher's web service, and what it answers.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,30 +12,43 @@
 
 namespace tolvaret {
 
+/// A request's link is the service's address, one of the first two, and the third.
 namespace WebServiceName {
-inline constexpr std::string_view GetAppInfo = "AppInfo";
-inline constexpr std::string_view GetPromoteList = "PromoteList";
+inline constexpr std::string_view GetAppInfo = "AppInfo?GameName={0}&DevName={1}";
+inline constexpr std::string_view GetPromoteList = "PromoteList?GameName={0}&DevName={1}";
+inline constexpr std::string_view APIRequireFormat =
+    "&Partner={0}&Platform={1}&VersionCode={2}&VersionName={3}&IdentifyID={4}&DevideID={5}&Token={6}&Lang={7}&Sign={8}"
+    "&Time={9}";
 }  // namespace WebServiceName
 
-/// The names under which the service knows the game, and the token that it has handed out.
-struct WebIdentity {
-  std::string GameName, DevName, Token;
-};
+/// The link of a request, signed with the token. The service expects the values unescaped.
+std::string createRequestLink(std::string_view apiName, std::span<const std::string> vars, const std::string& token);
 
-/// An accepted reply.
+/// A reply. What it lacks, or holds as another type, keeps its default.
+template <class Payload>
 struct JSONWrapper {
-  WebIdentity identity;
-  std::vector<JSONPromoteItem> Items;  // only a promotion list has any
+  int Result = 0, Code = 0;
+  std::string Token, GameName, DevName;
+  std::optional<Payload> Data;
+
+  /// A text that is no JSON gives an empty reply.
+  static JSONWrapper Parse(std::string_view text);
+
+  bool Accepted() const { return Result == 1 && Code == 1 && Data.has_value(); }
 };
 
-/// The signed address of a request. The service expects the values unescaped.
-std::string CreateRequestLink(const WebConfig& config, std::string_view apiName, const WebIdentity& identity,
-                              float secondsSinceStart);
+struct JSONAppInfoData {};
+struct JSONPromoteListData {
+  std::vector<JSONPromoteItem> Items;
+};
 
-/// Empty unless the text is a reply with `Result` 1, `Code` 1 and `Data`.
-std::optional<JSONWrapper> AcceptReply(std::string_view text);
+using JSONAppInfo = JSONWrapper<JSONAppInfoData>;
+using JSONPromoteList = JSONWrapper<JSONPromoteListData>;
 
-/// In upper-case hexadecimal.
+namespace WebUtils {
+/// Both in upper-case hexadecimal.
 std::string MD5String(std::string_view text);
+std::string ConvertByteToString(std::span<const std::uint8_t> bytes);
+}  // namespace WebUtils
 
 }  // namespace tolvaret

@@ -17,6 +17,8 @@ class Ads {
   virtual bool IsRewardedVideoReady() const = 0;
   /// `done` learns whether the video was watched to its end.
   virtual void ShowRewardedVideo(std::function<void(bool completed)> done) = 0;
+  /// A plain banner at the bottom of the screen. A provider that has none ignores this.
+  virtual void SetBannerShown(bool /*shown*/) {}
 };
 
 class GameServices {

@@ -5,7 +5,8 @@
 
 #include "build_settings.h"
 #include "cards/cards.h"
-#include "core/promotion_cache.h"
+#include "core/file_utils.h"
+#include "core/web_protocol.h"
 #include "game/game_test.h"
 #include "platform/picture_file.h"
 #include "support/loopback_server.h"
@@ -16,8 +17,10 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
+using WebUtils::MD5String;
 
-constexpr const char* kAccepted = R"({"Result":1,"Code":1,"Token":"T1","GameName":"G","DevName":"D","Data":{}})";
+/// The game's name would not survive being escaped, or being filled into the link twice.
+constexpr const char* kAccepted = R"({"Result":1,"Code":1,"Token":"T1","GameName":"G+{1}","DevName":"D","Data":{}})";
 constexpr int kNeverAnswer = 0;
 constexpr int kFramesForAllExchanges = 5;
 
@@ -108,8 +111,8 @@ TEST_F(WebClient, SendsTwoSignedRequestsOnce) {
       TakeRequests(true),
       ElementsAre("/AppInfo?GameName=VELTO-FENWIT&DevName=OSKREN-VELTO-FENWIT" + common +
                       "&Token=&Lang=vi&Sign=" + MD5String("VELTO-FENWITOSKREN-VELTO-FENWIT01" + device.deviceId),
-                  "/PromoteList?GameName=G&DevName=D" + common +
-                      "&Token=T1&Lang=vi&Sign=" + MD5String("GD01" + device.deviceId + "T1")));
+                  "/PromoteList?GameName=G+{1}&DevName=D" + common +
+                      "&Token=T1&Lang=vi&Sign=" + MD5String("G+{1}D01" + device.deviceId + "T1")));
   EXPECT_EQ(MD5String("abc"), "900150983CD24FB0D6963F7D28E17F72");
 }
 
@@ -123,6 +126,7 @@ TEST_F(WebClient, TheCardEngineStartsHoweverTheExchangeEnds) {
       {{R"({"Result":1,"Code":2,"Token":"T1","Data":{}})"}, false},
       {{R"({"Result":0,"Code":1,"Token":"T1","Data":{}})"}, false},
       {{R"({"Result":1,"Code":1,"Token":"T1"})"}, false},
+      {{R"({"Result":4294967297,"Code":1,"Token":"T1","Data":{}})"}, false},
       {{"[1,1]"}, false},
       {{"<html>\xff"}, false},
       {{"", kNeverAnswer}, false},
@@ -192,7 +196,7 @@ TEST_F(WebClient, APictureThatCannotBeCachedIsStillShown) {
   std::ofstream(folder.Path() / "promote-res") << "a file where the folder should be";
   ServePromotions({{"Kites", "/picture"}});
   EXPECT_THAT(Exchange(), ElementsAre("Kites"));
-  EXPECT_FALSE(PromotionCache(game().engine().device()).SaveImage("Kites", Promotions().at(0).ImageData));
+  EXPECT_FALSE(FileUtils::SaveImage(folder.Path() / "promote-res" / "Kites.png", Promotions().at(0).ImageData));
 }
 
 }  // namespace
