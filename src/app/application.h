@@ -25,6 +25,8 @@ class Application {
   Application(const Device& device, const RunOptions& options);
 
   Engine& engine() { return _engine; }
+  /// Call it now and then while no frames run: a reminder is meant for a player who is away.
+  void WhileAway() { _services.notifications().DeliverIfDue(); }
 
  private:
   VeltoCheatManager _assist;

@@ -55,6 +55,7 @@ void Play(const std::filesystem::path& dataFolder, glm::ivec2 size, RunOptions o
 
   SdlRenderer renderer(window.Renderer(), fonts);
   MainLoop loop(engine, window, renderer);
+  loop.WhileAway = [&] { application->WhileAway(); };
   loop.ShowFrame();
   window.SetIcon(*PictureNamed("brand/icon"));
   loop.Run();

@@ -26,12 +26,16 @@ void LocalNotifications::Schedule(const Notification& notification) {
   WriteJsonFile(_device.files, _File(), {{"due", _pending->due}, {"title", _pending->title}, {"text", _pending->text}});
 }
 
+void LocalNotifications::DeliverIfDue() {
+  if (!_pending || _pending->due > _device.clock.UnixSeconds()) return;
+  _device.system.Notify(_pending->title, _pending->text);
+  CancelAll();
+}
+
 Routine LocalNotifications::_Watch() {
   for (;;) {
     co_await Seconds(1);
-    if (!_pending || _pending->due > _device.clock.UnixSeconds()) continue;
-    _device.system.Notify(_pending->title, _pending->text);
-    CancelAll();
+    DeliverIfDue();
   }
 }
 

@@ -21,6 +21,8 @@ class LocalNotifications final : public Component, public Notifications {
   void CancelAll() override;
   /// There is room for one; it replaces whichever is pending.
   void Schedule(const Notification& notification) override;
+  /// It sees to this itself while frames run.
+  void DeliverIfDue();
 
  private:
   struct Reminder {

@@ -18,6 +18,7 @@ class LocalServices {
         _notifications(engine.Persistent()->Add<LocalNotifications>(engine.device())) {}
 
   Services Parts() { return {_ads, _gameServices, _analytics, _notifications}; }
+  LocalNotifications& notifications() { return _notifications; }
 
  private:
   LocalAds _ads;

@@ -7,6 +7,8 @@
 namespace tolvaret::platform {
 namespace {
 
+constexpr int kAwayWakeMilliseconds = 10'000;
+
 FramePacer::Time Now() { return std::chrono::steady_clock::now(); }
 
 }  // namespace
@@ -67,7 +69,10 @@ void MainLoop::_FitWindow() {
 void MainLoop::_WaitWhileAway() {
   _engine.OnPause.Raise(true);
   _engine.device().preferences.Commit();
-  for (SDL_Event event; _Away() && !_engine.Quitting() && SDL_WaitEvent(&event) != 0;) _Handle(event);
+  while (_Away() && !_engine.Quitting()) {
+    if (SDL_Event event; SDL_WaitEventTimeout(&event, kAwayWakeMilliseconds) != 0) _Handle(event);
+    if (WhileAway) WhileAway();
+  }
   if (!_engine.Quitting()) _engine.OnPause.Raise(false);
 }
 

@@ -1,6 +1,8 @@
 // Runs an engine in a window, in real time.
 #pragma once
 
+#include <functional>
+
 #include "engine/engine.h"
 #include "platform/input_translator.h"
 #include "platform/window.h"
@@ -14,6 +16,9 @@ class MainLoop {
   void ShowFrame();
   /// Until the game quits or the window is closed. While the window is minimised the game is paused.
   void Run();
+
+  /// Called every few seconds while the window is minimised and the game stands still.
+  std::function<void()> WhileAway;
 
  private:
   void _HandleEvents();
