@@ -6,6 +6,11 @@
 
 #include "platform/picture_file.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Graphics drivers keep memory in their globals, which the leak checker would take for lost once they are unloaded.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+#endif
+
 namespace tolvaret::platform {
 namespace {
 
