@@ -55,7 +55,9 @@ Routine VeltoBotPlayCard::PlayCardAI(Seat playerPosition, AnyCard lastCardPlay) 
     co_await _PayPendingPenalty(playerPosition, lastCardPlay);
   } else {
     MaybeCard CardBeat = VeltoGameLogic::GetCardToPlay(playerPosition, lastCardPlay);
-    if (!CardBeat) {
+    // A bot that was interrupted after its draw has had it.
+    if (!CardBeat && VeltoRoundManager::GetTurnStage() != TurnStage::Drew) {
+      VeltoRoundManager::SetTurnStage(TurnStage::Drew);
       _Gloat(playerPosition, lastCardPlay);
       _DrawForTurn(playerPosition);
       co_await Seconds(kPauseAfterDraw);

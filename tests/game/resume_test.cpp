@@ -61,6 +61,17 @@ TEST_F(Resume, AnOpenChoiceIsOfferedAgain) {
   EXPECT_FALSE(game().CanTap("pile"));
 }
 
+TEST_F(Resume, ABotThatHadDrawnDoesNotDrawAgain) {
+  Situation situation = Holding({"red-2", "red-3"});
+  situation.turn = BotTwo;
+  situation.pile = {"blue-2", "blue-3", "blue-4"};
+  Stage(situation);
+  ASSERT_EQ(HandSize(BotTwo), 3);
+  KillAndResume();
+  UntilPhase(TurnPhase::Moved);
+  EXPECT_EQ(HandSize(BotTwo), 3);
+}
+
 TEST_F(Resume, AStoreWithoutTheTurnStageHandsTheTurnToTheSavedSeat) {
   Save(Holding({"red-2", "red-3"}));
   game().Set(keys::KEY_VELTO_TURN_STAGE[NORMAL], std::nullopt);
