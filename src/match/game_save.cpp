@@ -92,6 +92,14 @@ bool VeltoGameSave::CanResume() {
   return false;
 }
 
+CardList VeltoGameSave::SavedHand(Seat seat) {
+  CardList hand;
+  Append(hand, Data().GetGameSave(seat).CardInHand);
+  // A flip rewrites no saved hand, so a card may be stored by either face.
+  for (AnyCard& card : hand) card = card.OnSide(Data().GetSideCardPlaying());
+  return hand;
+}
+
 CardList VeltoGameSave::CardsInPlay() {
   CardList cards{AnyCard(PlayingMode(), Data().GetLastCardPlay())};
   for (const Seat seat : kSeats) {

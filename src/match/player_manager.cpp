@@ -8,6 +8,7 @@
 #include "core/data_manager.h"
 #include "match/deck_manager.h"
 #include "match/game_play_manager.h"
+#include "match/game_save.h"
 #include "match/round_manager.h"
 #include "match/sort_card.h"
 
@@ -70,11 +71,7 @@ void VeltoPlayerManager::UpdateGuideCard(Seat playerPosition, const CardList& li
 }
 
 void VeltoPlayerManager::UpdateCardSaved(Seat playerPosition) {
-  if (!Data().CheckActive(playerPosition)) return;
-  // A flip rewrites no saved hand, so a card may be stored by either face.
-  for (const int index : Data().GetGameSave(playerPosition).CardInHand) {
-    _DictCard[playerPosition].push_back(AnyCard(PlayingMode(), index).OnSide(Data().GetSideCardPlaying()));
-  }
+  if (Data().CheckActive(playerPosition)) _DictCard[playerPosition] = VeltoGameSave::SavedHand(playerPosition);
 }
 
 MaybeCard VeltoPlayerManager::GetOneCard(Seat position, bool isCheat) {

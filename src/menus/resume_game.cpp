@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "cards/cards.h"
 #include "core/analytics.h"
 #include "core/data_manager.h"
 #include "core/sound_manager.h"
+#include "match/game_save.h"
 #include "menus/main_menu_manager.h"
 #include "menus/match_entry.h"
 #include "menus/select_quantity_player.h"
@@ -37,11 +37,9 @@ void VeltoResumeGame::OnOpen() {
 }
 
 int VeltoResumeGame::GetPoint() {
-  return WithFamily(MainMode(), []<class F>(F) {
-    Collection<F> hand;
-    for (const int index : Data().GetGameSave(Player).CardInHand) hand.Add(Card<F>(index));
-    return Catalogue<F>::GetPoint(hand);
-  });
+  int points = 0;
+  for (const AnyCard card : VeltoGameSave::SavedHand(Player)) points += card.Points();
+  return points;
 }
 
 void VeltoResumeGame::ResumeGameButton() {

@@ -8,6 +8,7 @@
 #include "game/match_test.h"
 #include "match/dealcards.h"
 #include "match/game_save.h"
+#include "match/score.h"
 
 namespace tolvaret {
 namespace {
@@ -144,6 +145,19 @@ TEST_F(Resume, AMorvaMatchOutlastsAMatchOfAnotherMode) {
   KillAndResume(MORVA);
   EXPECT_EQ(Top(), "teal-1");
   EXPECT_THAT(Hand(Player), ElementsAre("teal-2"));
+}
+
+TEST_F(Resume, GivingUpAfterAFlipCostsTheFacesInPlay) {
+  Stage(Holding({"red-flip", "red-2", "red-3", "blue-4"}, MORVA));
+  const std::uint64_t gold = Data().GetMoney(Player);
+  Play("red-flip");
+  ASSERT_EQ(Advance().side, DarkSide);
+  const int points = VeltoScore::GetPoint(Player);
+  ASSERT_NE(points, 2 + 3 + 4);
+
+  game().Back();
+  for (const char* control : {"leave.yes", "mode.MORVA", "resume.new"}) Press(control);
+  EXPECT_EQ(Data().GetMoney(Player), gold - points);
 }
 
 TEST_F(Resume, ACardThatTheDrawnListMissesIsNotDrawnAgain) {
