@@ -54,13 +54,7 @@ bool VeltoDragDropCard::_IsPlay(Vec2 currenPos, Vec2 DefaultPos) {
 
 void VeltoDragDropCard::ResetPostion() {
   Match().UpdateCardPicked();
-  const std::span<const Vec2> rest = VeltoPlayCard::RestPositions();
-  const std::vector<NodeRef>& objects = Match().DictCardImage();
-  for (std::size_t i = 0; i < rest.size(); ++i) {
-    CompleteTweens(objects[i]);
-    objects[i]->SetPosition(rest[i]);
-    objects[i]->SetScale(VeltoShowCard::GetScaleDefault(static_cast<int>(rest.size())));
-  }
+  SceneComponent<VeltoShowCard>().SnapToFan();
 }
 
 }  // namespace tolvaret

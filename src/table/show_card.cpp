@@ -66,6 +66,17 @@ Routine VeltoShowCard::MoveToMiddle() {
   _ShowCard(kSlowLayout);
 }
 
+void VeltoShowCard::SnapToFan() {
+  const std::vector<CardPose> fan = _MakePosition();
+  for (int i = 0; i < CardCount(); ++i) {
+    const NodeRef& object = Objects()[i];
+    CompleteTweens(object);
+    object->SetPosition(fan[i].position);
+    object->SetAngle(fan[i].angle);
+    object->SetScale(GetScaleDefault(CardCount()));
+  }
+}
+
 void VeltoShowCard::UpdateImageCardAfterSort() {
   _ShowFaces();
   Start(_DefaultPosition());

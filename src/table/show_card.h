@@ -20,6 +20,8 @@ class VeltoShowCard final : public Component {
   /// Makes room for the card just dealt and turns it over. After the last one the hand is gathered and sorted.
   void UpdatePositionDealCard(bool end);
   Routine MoveToMiddle();
+  /// Puts every card in its pose at once, also one that a layout has passed over because it was being dragged.
+  void SnapToFan();
   /// The card objects stay where they are and take the faces of the new order.
   void UpdateImageCardAfterSort();
   /// Shows the other side of the hand and of the top card after a flip.

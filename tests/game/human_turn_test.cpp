@@ -2,6 +2,7 @@
 #include "game/match_test.h"
 #include "match/dealcards.h"
 #include "match/play_card.h"
+#include "table/fan_geometry.h"
 #include "match/table_side.h"
 
 namespace tolvaret {
@@ -143,6 +144,18 @@ TEST_F(HumanTurn, APenaltyCardEndsADrag) {
   EXPECT_LT(held->WorldPosition().y, -200);
   LetGo();
   EXPECT_THAT(Hand(Player), IsSupersetOf({"red-2", "red-3"}));
+}
+
+TEST_F(HumanTurn, ACardHeldWhileTheFanChangesComesBackAtItsNewAngle) {
+  Situation situation = Holding({"red-2", "red-3"});
+  situation.pile = {"blue-2", "blue-3"};
+  Stage(situation);
+  const NodeRef held = Match().DictCardImage().front();
+  Dealer().DeckButton();
+  HoldUp("red-2");
+  game().engine().input().Post({InputEvent::Kind::PointerGone});
+  game().StepSeconds(1);
+  EXPECT_NEAR(held->Angle(), WrapDegrees(HandFan(3, 0).at(Match().DictCardImageIndex(held)).angle), 0.01);
 }
 
 TEST_F(HumanTurn, AWildWaitsForItsColourWhichIsDarkOnTheDarkSide) {
