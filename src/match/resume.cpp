@@ -20,14 +20,14 @@ Routine VeltoGamePlayManager::_ApplyGameSave() {
   DrawPile().RestoreDeck();
   Dealer().InitCardInTuveshLauncher();
   Dealer().InitLastCardPlay();
+  const auto topColor = LastCardPlay()->Color();
+  if (topColor && topColor != ColorInPlay()) VeltoRoundManager::SetColorPlay(*topColor);
   _CardIsChange = Data().GetCardIsChange();
   for (const Seat seat : kSeats) Hands().UpdateCardSaved(seat);
   Hands().SortCard();
   _RebuildHandObjects(Find("pile")->WorldPosition());
   co_await NextFrame();
 
-  const auto topColor = LastCardPlay()->Color();
-  if (topColor && topColor != ColorInPlay()) VeltoRoundManager::SetColorPlay(*topColor);
   ChangeCircleColor();
   _ChangeCircleWay(VeltoRoundManager::GetTurnRound());
   UpdateBotCardCounts();
@@ -53,12 +53,14 @@ Routine VeltoGamePlayManager::CheckToTurn() {
     _ChooseColor();
   } else if (human && stage == TurnStage::ChoosingPartner && VeltoGameLogic::IsTradeHands(top)) {
     _ChoosePartner();
-  } else if (human && stage == TurnStage::Drew) {
-    OfferAfterDrawChoice();
   } else {
     // A bot deals with a pending effect itself. The human is spared it, and it must not wait for the next seat.
     if (human && !VeltoGameLogic::IsNumber(top) && !VeltoGameLogic::Is(top, CardKind::Wild)) SetCardIsChange(false);
-    co_await _HandOver(kResumedBotDelay);
+    if (human && stage == TurnStage::Drew) {
+      OfferAfterDrawChoice();
+    } else {
+      co_await _HandOver(kResumedBotDelay);
+    }
   }
 }
 
