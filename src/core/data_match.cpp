@@ -31,6 +31,12 @@ void VeltoDataManager::_LoadSavedMatch(VeltoGameType mode) {
   }
   // A hand that reads as empty would pass for a win, and somebody would pay for it.
   if (cardsLost) SetPlaying(false, mode);
+
+  // The tutorial comes before any saved match. Played now, it would take over the seats of this one.
+  if (GetPlaying(mode) && GetGuide()) {
+    ReportDamage(KEY_VELTO_GUIDE, "a match has been saved since the tutorial");
+    SetGuide(false);
+  }
 }
 
 bool VeltoDataManager::GetPlaying(VeltoGameType mode) const {

@@ -29,6 +29,9 @@ void LoadPlayScene() {
 }  // namespace
 
 void EnterTutorial() {
+  // It is played at the classic table, so that is the one to set.
+  VeltoGameTypeManager::Instance().SetMainGameRule(VeltoGameType::NORMAL);
+  VeltoGameTypeManager::Instance().SetPlayingGameRule(VeltoGameType::NORMAL);
   Data().SetLastWin(Player);
   Data().SetQuantityPlayerInTable(kTutorialPlayers);
   Data().RandomAvatarBotFirstTime(kBet);

@@ -109,6 +109,7 @@ TEST_F(DataStore, ASavedMatchIsWrittenThroughAndKeptApartByMode) {
   EXPECT_EQ(Flushed("KEY_VELTO_TUVESH_LAUNCHER"), Value(R"({"PositionHaveCard":[3],"IndexCard":[70]})"));
   EXPECT_EQ(Flushed("KEY_VELTO_SIDE_CARD_PLAYING"), Value("DARK"));
 
+  Data().SetGuide(false);
   EXPECT_EQ(Start(), "");
   EXPECT_TRUE(Data().GetPlaying());
   EXPECT_FALSE(Data().GetPlaying(NORMAL));

@@ -1,6 +1,7 @@
 #include <fstream>
 
-#include "game/game_test.h"
+#include "core/config.h"
+#include "game/match_test.h"
 
 namespace tolvaret {
 namespace {
@@ -8,7 +9,7 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
-using DamagedStore = GameTest;
+using DamagedStore = MatchTest;
 
 TEST_F(DamagedStore, ThePlayerIsToldOnceAndCanTapItAway) {
   std::ofstream(folder.Path() / "prefs.db") << "this was never a database, and is long enough to show it";
@@ -20,6 +21,21 @@ TEST_F(DamagedStore, ThePlayerIsToldOnceAndCanTapItAway) {
 
   game().Restart();
   EXPECT_FALSE(game().CanTap("warning.close"));
+}
+
+TEST_F(DamagedStore, ATutorialThatComesBackLeavesTheOtherTablesAlone) {
+  using enum VeltoGameType;
+  Stage({.mode = GORRIN, .hands = {CardNames{"red-2"}, {"green-7"}}});
+  game().Set(keys::KEY_VELTO_GUIDE, std::nullopt);
+  KillAndResume(GORRIN);
+  EXPECT_THAT(Hand(BotOne), testing::ElementsAre("green-7"));
+
+  Data().SetPlaying(false);
+  game().Set(keys::KEY_VELTO_GUIDE, std::nullopt);
+  KillAndResume(GORRIN);
+  UntilPhase(TurnPhase::HumanTurn);
+  EXPECT_TRUE(Match().Guide);
+  EXPECT_EQ(HandSize(BotTwo), 7);
 }
 
 }  // namespace
