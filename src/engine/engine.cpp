@@ -73,6 +73,7 @@ void Engine::_Update() {
 }
 
 void Engine::_ChangeScene() {
+  if (_scene) OnSceneEnd.Raise();
   _sceneName = *std::exchange(_nextScene, std::nullopt);
   const Blueprint& blueprint = _assets.layouts().Scene(_sceneName);
 

@@ -68,6 +68,8 @@ class Engine : public PerRun<Engine> {
 
   /// Raised by the host when the game goes to the background (true) and when it comes back (false).
   Event<bool> OnPause;
+  /// Raised when a scene has had its last frame, just before it is destroyed.
+  Event<> OnSceneEnd;
 
  private:
   friend class Component;

@@ -74,7 +74,7 @@ void Scheduler::_Resume(Routine::State& routine) {
     try {
       std::rethrow_exception(error);
     } catch (const DeadHandle&) {
-      // The node that the routine worked on is gone, so its work is over.
+      ++_cutShort;  // the node that it worked on is gone, so its work is over
     }
   }
 }

@@ -30,6 +30,8 @@ class Scheduler {
   void RunEndOfFrame();
   /// Frees the routines whose owner is gone without waiting for them to fall due.
   void DropOrphans();
+  /// How many routines have ended early because they touched a destroyed node. Nothing else tells of these.
+  int RoutinesCutShort() const { return _cutShort; }
 
  private:
   struct Waiting {
@@ -38,15 +40,16 @@ class Scheduler {
     Micros due;
   };
   static bool _Later(const Waiting& lhs, const Waiting& rhs);
-  static void _Resume(Routine::State& routine);
-  static void _Wake(const Waiting& waiting);
-  static void _WakeAll(std::vector<Waiting>& batch);
+  void _Resume(Routine::State& routine);
+  void _Wake(const Waiting& waiting);
+  void _WakeAll(std::vector<Waiting>& batch);
 
   std::vector<Waiting> _timed;  // a heap, earliest first
   std::vector<Waiting> _nextFrame, _thisFrame, _endOfFrame, _ending;
   Micros _now = 0;
   Micros _waitsCountFrom = 0;
   std::uint64_t _lastTicket = 0;
+  int _cutShort = 0;
 };
 
 }  // namespace tolvaret

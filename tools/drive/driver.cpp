@@ -183,6 +183,9 @@ void Driver::_Start() {
   _crash.reset();
   try {
     _run = std::make_unique<Run>(*this);
+    engine().OnSceneEnd.Subscribe(*engine().Persistent(), [this] {
+      if (OnSceneEnd) OnSceneEnd();
+    });
   } catch (const std::exception& error) {
     _crash = error.what();
   }

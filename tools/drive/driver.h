@@ -74,6 +74,8 @@ class Driver {
 
   /// Runs after every frame, those of a gesture too.
   std::function<void()> OnFrame;
+  /// Runs inside a frame that changes the scene, while the old one can still be looked at.
+  std::function<void()> OnSceneEnd;
 
   Engine& engine();
   SimulatedSystem& system() { return _system; }
