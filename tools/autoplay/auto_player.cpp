@@ -1,6 +1,7 @@
 #include "autoplay/auto_player.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "match/game_play_manager.h"
@@ -12,6 +13,15 @@ namespace {
 constexpr std::int64_t kLongestMatch = 2 * 3600 * kFramesPerSecond;
 constexpr std::string_view kHand = "hand.";
 constexpr float kDragHeight = 0.4f;  // of the screen
+constexpr int kLongestBlock = 15 * kFramesPerSecond;
+constexpr int kLongestDawdle = 12 * kFramesPerSecond;
+constexpr int kLongestWatch = 10 * kFramesPerSecond;  // twice the video
+
+bool ClosesPopup(std::string_view control) {
+  constexpr std::array kEndings{".close", "guide.skip", "rating.later", "leave.no", "quit.no"};
+  if (control.starts_with("chat.") || control.starts_with("emoji.")) return true;
+  return std::ranges::any_of(kEndings, [control](std::string_view ending) { return control.ends_with(ending); });
+}
 
 }  // namespace
 
@@ -19,8 +29,8 @@ void AutoPlayer::EnterMatch(VeltoGameType mode, int players) {
   const std::string tile = "mode." + std::string(kModeNames[mode]);
   const std::string tableSize = "players." + std::to_string(players);
   _driver.Until("the play scene", [&] {
-    if (_driver.Scene() == "menu") {
-      _TapOneOf({"gift.close", "tutorial.close", "reward.close", "lowgold.free", "resume.continue", tableSize, tile});
+    if (_driver.Scene() == "menu" && !_TapOneOf({"lowgold.free", "resume.continue", tableSize, tile}) && !_Dismiss()) {
+      _TapOneOf({"tab.play"});
     }
     return _driver.Scene() == "play";
   });
@@ -38,7 +48,9 @@ void AutoPlayer::Act() {
     case TurnPhase::Challenge: acted = _Choose("challenge."); break;
     default: wanted = false;
   }
-  if (wanted && !acted) acted = _TapOneOf({"guide.skip", "rating.later", "leave.no"});
+  _framesBlocked = wanted && !acted ? _framesBlocked + 1 : 0;
+  if (_framesBlocked > kLongestBlock) throw std::runtime_error("the human is to move and cannot");
+  if (wanted && !acted) acted = _Dismiss();
   if (!acted) _driver.Step();
 }
 
@@ -52,8 +64,16 @@ void AutoPlayer::PlayToEnd() {
 
 void AutoPlayer::Settle() {
   _driver.Until("the end of the result", [&] {
-    _TapOneOf({"guide.skip", "rating.later", "result.claim"});
+    if (_dice.Chance(habits.doubles) && _TapOneOf({"result.double"})) _driver.Step(_dice.Int(0, kLongestWatch));
+    if (!_TapOneOf({"result.claim"})) _Dismiss();
     return _driver.CanTap("result.again");
+  });
+}
+
+void AutoPlayer::Leave() {
+  _driver.Until("the menu", [&] {
+    if (_driver.Scene() == "play" && !_TapOneOf({"leave.yes", "table.back"})) _driver.Back();
+    return _driver.Scene() == "menu";
   });
 }
 
@@ -78,6 +98,13 @@ std::vector<std::string> AutoPlayer::_Controls(std::string_view prefix) {
   return controls;
 }
 
+bool AutoPlayer::_Dismiss() {
+  const std::vector<std::string> controls = _Controls("");
+  const auto found = std::ranges::find_if(controls, ClosesPopup);
+  if (found != controls.end()) _driver.Tap(*found);
+  return found != controls.end();
+}
+
 bool AutoPlayer::_Choose(std::string_view prefix) {
   const std::vector<std::string> choices = _Controls(prefix);
   if (!choices.empty()) _driver.Tap(_dice.Pick(choices));
@@ -87,6 +114,7 @@ bool AutoPlayer::_Choose(std::string_view prefix) {
 /// Plays a card, or taps the alternative: when there is none to play, and otherwise so many times in a hundred.
 bool AutoPlayer::_Move(std::string_view alternative, int percent) {
   if (!Match().PlayerCanPlayCard()) return false;
+  if (_framesBlocked == 0 && _dice.Chance(habits.dawdles)) _driver.Step(_dice.Int(1, kLongestDawdle));
   const std::vector<std::string> cards = _Controls(kHand);
   if (cards.empty() || _dice.Chance(percent)) return _TapOneOf({alternative});
 

@@ -22,6 +22,8 @@ class AutoPlayer {
     int passesNeedlessly = 10;
     int forgetsToCall = 30;
     int drags = 25;
+    int dawdles = 0;  // over a move, at times until the bots complain
+    int doubles = 0;  // a win, though it does not always see the video out
   };
 
   AutoPlayer(Driver& driver, std::uint64_t seed) : _driver(driver), _dice(seed) {}
@@ -33,8 +35,10 @@ class AutoPlayer {
   void Act();
   /// Acts until the match is over.
   void PlayToEnd();
-  /// Claims a win, and waits until the result screen offers to go on.
+  /// Claims or doubles a win, and waits until the result screen offers to go on.
   void Settle();
+  /// From the play scene to the menu, by the leave popup.
+  void Leave();
 
   /// Lifts the card, unless it is lifted, and taps it again.
   void Play(int card);
@@ -44,11 +48,13 @@ class AutoPlayer {
  private:
   bool _TapOneOf(std::initializer_list<std::string_view> controls);
   std::vector<std::string> _Controls(std::string_view prefix);
+  bool _Dismiss();
   bool _Choose(std::string_view prefix);
   bool _Move(std::string_view alternative, int percent);
 
   Driver& _driver;
   Random _dice;
+  int _framesBlocked = 0;  // in a row, with a move to make and no way to make it
 };
 
 }  // namespace tolvaret::drive

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <bitset>
+#include <cmath>
+#include <glm/geometric.hpp>
 #include <stdexcept>
 #include <string>
 
 #include "core/data_manager.h"
+#include "engine/widgets/drag_handler.h"
 #include "match/dealcards.h"
 #include "match/game_play_manager.h"
+#include "match/play_card.h"
+#include "table/fan_geometry.h"
 
 namespace tolvaret::drive {
 namespace {
@@ -16,6 +21,7 @@ namespace {
 using CardSet = std::bitset<CardMask::kBits>;
 
 constexpr int kLongestLull = 15 * kFramesPerSecond;
+constexpr int kLongestLayout = 2 * kFramesPerSecond;
 
 void Require(bool holds, const char* fault) {
   if (!holds) throw std::runtime_error(std::string("the referee objects: ") + fault);
@@ -64,6 +70,7 @@ void CheckPlaces(const TableView& table) {
 
 void CheckStore(const TableView& table) {
   for (const Seat seat : kSeats) {
+    if (!Data().CheckActive(seat)) continue;
     Require(SetOf(Data().GetGameSave(seat).CardInHand) == SetOf(table.hands[seat]), "a stored hand differs");
   }
   Require(SetOf(Data().GetCardWithDrawn().CardWithDrawn) == SetOf(table.drawn), "the stored drawn cards differ");
@@ -89,11 +96,92 @@ bool Follows(AnyCard card, AnyCard top, VeltoColorType color) {
   return card.Kind() == top.Kind() && card.Points() == top.Points();
 }
 
+void CheckPlayableCards(const TableView& table) {
+  const std::vector<int>& hand = table.hands[Player];
+  for (std::size_t i = 0; i < hand.size(); ++i) {
+    const AnyCard card = CardOf(hand[i]);
+    const bool givesAwayTheWin = hand.size() == 1 && card.Kind() == CardKind::TradeHands;
+    const bool playable = Follows(card, CardOf(table.top), table.color) && !givesAwayTheWin;
+    Require(Match().DictCardImage()[i]->button().Enabled() == playable, "the wrong cards are offered to the human");
+  }
+}
+
+/// Whatever was done to them, the cards are back in their fan, or lifted out of it, once the table has come to rest.
+void CheckFan() {
+  const std::vector<NodeRef>& objects = Match().DictCardImage();
+  const int count = static_cast<int>(objects.size());
+  const std::span<const Vec2> places = VeltoPlayCard::RestPositions();
+  const std::vector<CardPose> fan = HandFan(count, 0);
+  Require(places.size() == objects.size(), "the hand was not laid out");
+  for (int i = 0; i < count; ++i) {
+    const Node& card = *objects[i];
+    if (card.Get<DragHandler>().Dragging()) continue;
+    const float mostLift = card.Size().y * card.Scale().y;
+    Require(card.Visible() && glm::distance(card.Position(), places[i]) < mostLift, "a card is astray from the hand");
+    Require(std::abs(std::remainder(card.Angle() - fan[i].angle, 360.f)) < 1, "a card is askew in the hand");
+    Require(std::abs(card.Scale().x - HandCardScale(count)) < 0.01f, "a card of the hand has the wrong size");
+  }
+}
+
+/// The next seat at the table, with (1) or against (-1) the direction of play.
+Seat Neighbour(const TableView& table, int sense) {
+  const int step = kSeatCount + (table.direction == TurnDirection::LEFT ? sense : -sense);
+  int seat = SeatIndex(table.turn);
+  do {
+    seat = (seat + step) % kSeatCount;
+  } while (!Data().CheckActive(kSeats[seat]));
+  return kSeats[seat];
+}
+
+void CheckLauncher(Referee::Followed& match, const TableView& now) {
+  const TableView& before = match.table;
+  // The victim of an effect has lost its turn by the time its cards are placed.
+  if (now.launcher.size() > before.launcher.size()) {
+    match.placer = Match().Phase() == TurnPhase::Advancing ? Neighbour(now, -1) : now.turn;
+  }
+  const CardSet fired = SetOf(before.launcher) & ~SetOf(now.launcher);
+  Require(!match.placer || (fired & ~SetOf(now.hands[*match.placer])).none(), "the launcher fired at the wrong seat");
+}
+
+void CheckDraws(Referee::Followed& match, const TableView& now) {
+  using enum TurnPhase;
+  const TableView& before = match.table;
+  const TurnPhase phase = Match().Phase();
+  const bool drawn = now.pileLeft != before.pileLeft;
+  Require(!drawn || phase != Dealing, "resuming has cost a card");
+  if (match.passed && phase == Advancing) {
+    const bool plainStep = now.turn == before.turn || (match.moved && now.turn == Neighbour(before, 1));
+    Require(plainStep && !drawn && now.side == before.side && now.direction == before.direction,
+            "a card had its effect after a seat had passed on it");
+  }
+  if (drawn && phase == BotTurn) Require(!match.drew, "a bot drew twice in one turn");
+  if (drawn && (phase == BotTurn || phase == HumanDrawing || phase == HumanDrew)) match.drew = true;
+}
+
+void CheckPhase(Referee::Followed& match) {
+  using enum TurnPhase;
+  const TurnPhase phase = Match().Phase();
+  match.moved |= phase == ChoosingColor || phase == ChoosingPartner;
+  if (phase == Moved && !match.moved) match.moved = match.passed = true;
+  match.ended |= phase == Over;
+  const bool toMove = phase == BotTurn || phase == HumanTurn || phase == HumanDrew;
+  Require(!toMove || !(match.moved || match.ended), "a seat was given a second move");
+  Require(phase != HumanTurn || !match.drew, "the human was offered a second draw");
+  Require(phase != HumanTurn || match.table.launcher.size() < VeltoDealcards::kLauncherSlots, "the launcher is stuck");
+}
+
+/// A staged match may begin in the middle of a turn.
+Referee::Followed FirstSight(const TableView& table) {
+  return {.table = table, .moved = VeltoRoundManager::GetTurnStage() == TurnStage::Moved};
+}
+
 void CheckPlay(const TableView& before, const TableView& now, const CardSet& laid) {
   const AnyCard card = CardOf(now.top);
   Require(laid[IdOf(now.top)], "a card was lost");
   Require(Follows(card, CardOf(before.top), before.color), "a card was laid that does not match");
-  Require((laid & ~SetOf(before.hands[VeltoRoundManager::GetLastTurn()])).none(), "a seat laid a card it did not hold");
+  // Quick fingers can draw a card and play it within one frame.
+  const CardSet held = SetOf(before.hands[VeltoRoundManager::GetLastTurn()]) | (SetOf(now.drawn) ^ SetOf(before.drawn));
+  Require((laid & ~held).none(), "a seat laid a card it did not hold");
   for (const int index : before.hands[VeltoRoundManager::GetLastTurn()]) {
     if (!laid[IdOf(index)] || index == now.top) continue;
     const bool discards = card.Kind() == CardKind::DiscardAll || card.Kind() == CardKind::DiscardColor;
@@ -105,19 +193,20 @@ void CheckResumed(const TableView& left, const TableView& now) {
   const auto sameCards = [](const auto& lhs, const auto& rhs) { return SetOf(lhs) == SetOf(rhs); };
   Require(std::ranges::equal(left.hands, now.hands, sameCards) && left.launcher == now.launcher &&
               left.drawn == now.drawn && left.top == now.top && left.color == now.color && left.turn == now.turn &&
-              left.direction == now.direction,
+              left.direction == now.direction && left.side == now.side && left.pileLeft == now.pileLeft,
           "the resumed match is not the one that was left");
 }
 
 }  // namespace
 
 Referee::Referee(Driver& driver) : _driver(driver) {
-  _driver.OnFrame = [this] { _CheckFrame(); };
+  _driver.OnFrame = _driver.OnSceneEnd = [this] { CheckFrame(); };
 }
 
-Referee::~Referee() { _driver.OnFrame = nullptr; }
+Referee::~Referee() { _driver.OnFrame = _driver.OnSceneEnd = nullptr; }
 
-void Referee::_CheckFrame() {
+void Referee::CheckFrame() {
+  Require(_driver.engine().scheduler().RoutinesCutShort() == 0, "a routine touched a destroyed node and ended");
   const NodeRef& scene = _driver.engine().Scene();
   if (!scene->TryGet<VeltoGamePlayManager>()) return;
   std::optional<Followed>& match = _matches[PlayingMode()];
@@ -126,24 +215,36 @@ void Referee::_CheckFrame() {
   if (scene != _scene) {
     _scene = scene;
     if (now.top == TableView::kNoCard) match.reset();
-    if (match) CheckResumed(match->table, now);
-    if (match) match->table = now;
-    _idleFrames = 0;
+    if (match) {
+      CheckResumed(match->table, now);
+      match->table = now;
+      ++_resumes;
+    }
+    _idleFrames = _stillFrames = 0;
   }
 
   const bool changed = now.top != TableView::kNoCard && (!match || now != match->table);
   _CheckProgress(changed);
-  if (!changed) return;
+  if (now.top == TableView::kNoCard) return;
 
-  CheckPlaces(now);
-  if (Match().Phase() != TurnPhase::Dealing) CheckCardObjects(now);
-  if (Data().GetPlaying()) CheckStore(now);
-  if (match) {
+  _stillFrames = changed ? 0 : _stillFrames + 1;
+  if (_stillFrames % kLongestLayout == 0) _CheckTable(now);
+  if (changed) {
+    if (!match) match = FirstSight(now);
     _CheckChange(*match, now);
     match->table = now;
-  } else {
-    match = Followed{now};
   }
+  CheckPhase(*match);
+}
+
+/// Run at every change, and now and then while nothing changes.
+void Referee::_CheckTable(const TableView& now) const {
+  CheckPlaces(now);
+  if (Data().GetPlaying()) CheckStore(now);
+  if (Match().Phase() == TurnPhase::Dealing) return;
+  CheckCardObjects(now);
+  if (now.humanMayPlay) CheckPlayableCards(now);
+  if (_stillFrames > 0) CheckFan();
 }
 
 void Referee::_CheckProgress(bool changed) {
@@ -157,10 +258,12 @@ void Referee::_CheckProgress(bool changed) {
 
 void Referee::_CheckChange(Followed& match, const TableView& now) {
   const TableView& before = match.table;
-  Require(!before.over || (before.hands == now.hands && before.drawn == now.drawn), "a card moved after the end");
+  Require(!match.ended || (before.hands == now.hands && before.drawn == now.drawn), "a card moved after the end");
   Require((SetOf(before.drawn) & ~SetOf(now.drawn)).none(), "a card went back into the draw pile");
   Require((Played(before) & ~Played(now)).none(), "a card came back from the pile");
-  if (now.turn != before.turn) match.moved = false;
+  CheckLauncher(match, now);
+  CheckDraws(match, now);
+  if (now.turn != before.turn) match.drew = match.moved = false;
 
   const CardSet laid = Played(now) & ~Played(before);
   if (laid.none()) {
@@ -169,6 +272,7 @@ void Referee::_CheckChange(Followed& match, const TableView& now) {
   }
   CheckPlay(before, now, laid);
   ++_plays;
+  match.passed = false;
 
   // The card that ends the search for a colour is laid during the advance, by whoever had to search.
   if (Match().Phase() == TurnPhase::Advancing && CardOf(before.top).Kind() == CardKind::WildDrawColor) return;

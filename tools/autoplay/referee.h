@@ -1,9 +1,11 @@
 // Watches every frame of every match under a driver, and throws at the first thing that cannot be right: a card in two
-// places or in none, a store or a card object that disagrees with the hands, an illegal or a second move, a stall, or a
-// resumed match that is not the one that was left. It knows the rules by itself.
+// places or in none, a store or a card object that disagrees with the hands, an illegal or a second move, a stall, a
+// routine that died of a destroyed node, or a resumed match that is not the one that was left. It knows the rules by
+// itself.
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "drive/driver.h"
 #include "drive/table_view.h"
@@ -12,32 +14,46 @@ namespace tolvaret::drive {
 
 class Referee {
  public:
-  /// The driver must outlive it.
+  /// What it knows of a match, which it keeps in mind while that is saved.
+  struct Followed {
+    TableView table;
+    bool drew = false;    // the seat on turn has made its own draw
+    bool moved = false;   // it has laid a card or passed
+    bool passed = false;  // some seat has passed on the top card, whose effect is therefore over
+    bool ended = false;
+    std::optional<Seat> placer;  // at whose risk the launcher got its last card
+  };
+  using Memory = PerMode<std::optional<Followed>>;
+
+  /// Takes the driver's OnFrame and OnSceneEnd. The driver must outlive it.
   explicit Referee(Driver& driver);
   ~Referee();
   Referee(const Referee&) = delete;
   Referee& operator=(const Referee&) = delete;
 
+  /// For whoever needs those for more than this.
+  void CheckFrame();
+
+  const Memory& Remembered() const { return _matches; }
+  void Remember(Memory matches) { _matches = std::move(matches); }
   /// For whoever has changed a saved match behind the game's back.
-  void ForgetSavedMatches() { _matches = {}; }
+  void ForgetSavedMatches() { Remember({}); }
   /// The cards laid so far, in all matches.
   int Plays() const { return _plays; }
+  /// How often a match has been compared with itself after an interruption.
+  int Resumes() const { return _resumes; }
 
  private:
-  struct Followed {
-    TableView table;
-    bool moved = false;  // the seat on turn has laid a card
-  };
-
-  void _CheckFrame();
+  void _CheckTable(const TableView& now) const;
   void _CheckProgress(bool changed);
   void _CheckChange(Followed& match, const TableView& now);
 
   Driver& _driver;
-  PerMode<std::optional<Followed>> _matches;
+  Memory _matches;
   NodeRef _scene;
-  int _idleFrames = 0;
-  int _plays = 0;
+  int _idleFrames = 0;   // since the game was to act
+  int _stillFrames = 0;  // since the table changed
+  int _plays = 0, _resumes = 0;
 };
 
 }  // namespace tolvaret::drive
