@@ -4,13 +4,20 @@
 
 #include <fstream>
 
+#include "autoplay/auto_player.h"
+#include "autoplay/referee.h"
+#include "core/config.h"
+#include "core/data_manager.h"
+#include "core/io_manager.h"
 #include "drive/driver.h"
 #include "engine/scene.h"
 #include "engine/widgets/input_field.h"
+#include "match/game_play_manager.h"
 #include "platform/font_library.h"
 #include "platform/local_files.h"
 #include "platform/main_loop.h"
 #include "platform/sdl_renderer.h"
+#include "platform/sqlite_preferences.h"
 #include "support/child_process.h"
 #include "support/temporary_folder.h"
 
@@ -70,6 +77,67 @@ TEST_F(DesktopTest, RefusesToStartInOneLineAndChangesNothing) {
   setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);  // where no Wayland server listens either
   ExpectRefusal(Game(folder.Path()), "no display");
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+/// A saved classic match in which the human has just moved, and the way to it from the start of the game.
+struct WaitingMatch {
+  explicit WaitingMatch(const std::filesystem::path& folder) {
+    drive::Driver game(folder, {.seed = 1, .viewport = {{640, 360}}});
+    Data().SetGuide(false);
+    Data().SetStepTutorial(-1);
+    drive::AutoPlayer player(game, 1);
+    player.EnterMatch(VeltoGameType::NORMAL, kSeatCount);
+    while (Match().Phase() != TurnPhase::Moved || VeltoRoundManager::GetPlayerTurn() != Player) player.Act();
+    table = drive::ViewTable();
+    turnKey = IOManager::Instance().ParseKey(keys::KEY_VELTO_LAST_TURN);
+
+    game.Restart();
+    for (const char* control : {"gift.close", "mode.NORMAL", "resume.continue"}) {
+      game.Until(control);
+      game.StepSeconds(1);
+      const glm::ivec2 pixel = game.engine().viewport().ToPixel(game.engine().Display().Locate(control).value());
+      clicks += " mousemove --window %1 " + std::to_string(pixel.x) + " " + std::to_string(pixel.y);
+      clicks += " click 1 sleep 0.5";
+      if (control != std::string_view("resume.continue")) game.Tap(control);
+    }
+  }
+
+  bool ABotHasPlayed(const std::filesystem::path& folder) const {
+    const platform::SqlitePreferences store(folder);
+    const Preferences::Value* lastToPlay = store.Find(turnKey);
+    return lastToPlay && SeatNamed(std::get<std::string>(*lastToPlay)) != Player;
+  }
+
+  drive::TableView table;
+  std::string turnKey;  // as it is stored
+  std::string clicks;   // for xdotool
+};
+
+TEST_F(DesktopTest, AMatchSurvivesARealKill) {
+  const WaitingMatch match(folder.Path());
+  ASSERT_FALSE(match.ABotHasPlayed(folder.Path()));
+
+  ChildProcess window(Game(folder.Path()));
+  // Clicks that come too early or too late do no harm, so they are repeated until the match is seen to go on.
+  const Command click{"timeout", "60", "sh", "-c", "xdotool search --sync --name Tolvaret" + match.clicks};
+  int roundsLeft = 100;
+  do {
+    ASSERT_EQ(ChildProcess(click).Wait(), 0);
+    ASSERT_GT(--roundsLeft, 0) << "the match was never resumed";
+  } while (!match.ABotHasPlayed(folder.Path()));
+  ASSERT_EQ(window.Stop(SIGKILL), -SIGKILL);
+
+  drive::Driver game(folder.Path());
+  drive::Referee referee(game);
+  drive::AutoPlayer player(game, 2);
+  player.EnterMatch(VeltoGameType::NORMAL, 2);
+  const drive::TableView resumed = drive::ViewTable();
+  EXPECT_NE(resumed.top, match.table.top);
+  EXPECT_THAT(resumed.drawn, testing::IsSupersetOf(match.table.drawn));
+  EXPECT_THAT(resumed.hands[Player], testing::IsSupersetOf(match.table.hands[Player]));
+  player.PlayToEnd();
+  player.Settle();
+  EXPECT_EQ(Data().GetGamePlayedCount(), 1);
 }
 
 /// Has xdotool do one thing after another, each once the game has shown the effect of the last.
