@@ -2,8 +2,8 @@
 #include "game/match_test.h"
 #include "match/dealcards.h"
 #include "match/play_card.h"
-#include "table/fan_geometry.h"
 #include "match/table_side.h"
+#include "table/fan_geometry.h"
 
 namespace tolvaret {
 namespace {

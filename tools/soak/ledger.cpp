@@ -1,0 +1,153 @@
+#include "soak/ledger.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+
+#include "core/data_manager.h"
+#include "match/game_play_manager.h"
+#include "match/player_manager.h"
+
+namespace tolvaret::soak {
+namespace {
+
+constexpr std::uint64_t kLeastBonus = 5, kMostBonus = 10;
+constexpr std::uint64_t kBetsToSit = 10;
+constexpr std::uint64_t kFreeGold = 10;
+
+void Require(bool holds, const char* fault) {
+  if (!holds) throw std::runtime_error(std::string("the books are wrong: ") + fault);
+}
+
+std::uint64_t PointsOf(const CardList& cards) {
+  std::uint64_t points = 0;
+  for (const AnyCard card : cards) points += card.Points();
+  return points;
+}
+
+std::uint64_t PriceOfGivingUp(VeltoMorvaSide side) {
+  CardList hand;
+  for (const int index : Data().GetGameSave(Player).CardInHand) {
+    hand.push_back(AnyCard(PlayingMode(), index).OnSide(side));
+  }
+  return PointsOf(hand);
+}
+
+Seat Winner() {
+  return std::ranges::min(kSeats, {}, [](Seat seat) {
+    const CardList& hand = Hands().GetListCardUser(seat);
+    return std::tuple(!Data().CheckActive(seat), !hand.empty(), PointsOf(hand));
+  });
+}
+
+bool Shows(std::string_view node) { return Engine::Instance().Scene()->Find(node)->Visible(); }
+
+void Charge(std::uint64_t& purse, std::uint64_t amount) { purse -= std::min(purse, amount); }
+
+}  // namespace
+
+Ledger::Ledger(Saves saves) : _saves(saves), _books(_Read()), _scene(Engine::Instance().Scene()) {}
+
+bool Ledger::CheckFrame() {
+  const NodeRef& scene = Engine::Instance().Scene();
+  const Books now = _Read();
+  if (now != _books) {
+    const Books expected = scene != _scene ? _ExpectedOnArrival(now)
+                           : _bonusButton  ? _ExpectedAtTable(now)
+                                           : _ExpectedInMenu(now);
+    Require(now.saved == expected.saved, "a saved match came or went");
+    Require(now.matchesPlayed == expected.matchesPlayed, "the matches are miscounted");
+    Require(now.bots == expected.bots, "a bot's gold is off");
+    Require(now.human == expected.human, "the human's gold is off");
+  }
+
+  if (scene != _scene) {
+    _scene = scene;
+    _bonusButton = scene->TryGet<VeltoGamePlayManager>() ? scene->Find("bonus") : nullptr;
+    _unclaimed = 0;
+  }
+  _side = Data().GetSideCardPlaying();
+  _bonusOffered = _bonusButton && _bonusButton->Visible();
+  return std::exchange(_books, now).matchesPlayed != now.matchesPlayed;
+}
+
+void Ledger::CheckRestart() {
+  Require(_Read() == _books, "they did not survive the restart");
+  *this = Ledger(_saves);
+}
+
+Ledger::Books Ledger::_Read() {
+  Books books{.human = Data().GetGoldUser(Player), .matchesPlayed = Data().GetGamePlayedCount()};
+  for (const VeltoGameType mode : kModes) {
+    books.saved[mode] = Data().GetPlaying(mode);
+    for (const Seat bot : kBotSeats) books.bots[mode][bot] = Data().GetGoldUser(bot, mode);
+  }
+  return books;
+}
+
+Ledger::Books Ledger::_AfterSettlement() {
+  const VeltoGameType mode = PlayingMode();
+  const Seat winner = Winner();
+  Require(Data().GetLastWin() == winner, "the wrong seat has won");
+
+  Books books = _books;
+  for (const Seat seat : kSeats) {
+    if (seat == winner) continue;
+    const std::uint64_t points = PointsOf(Hands().GetListCardUser(seat));
+    Charge(seat == Player ? books.human : books.bots[mode][seat], points);
+    (winner == Player ? _unclaimed : books.bots[mode][winner]) += points;
+  }
+  books.saved[mode] = false;
+  ++books.matchesPlayed;
+  return books;
+}
+
+Ledger::Books Ledger::_ExpectedAtTable(const Books& now) {
+  const VeltoGameType mode = PlayingMode();
+  const std::uint64_t gain = now.human - _books.human;
+  if (_books.saved[mode] && !now.saved[mode] && Match().Phase() == TurnPhase::Over) return _AfterSettlement();
+
+  Books books = _books;
+  if (Match().Phase() == TurnPhase::Dealing) books.saved[mode] = true;
+  if (_bonusOffered && !_bonusButton->Visible()) {
+    books.human += std::clamp(gain, kLeastBonus, kMostBonus);
+  } else if (gain == _unclaimed || gain == 2 * _unclaimed) {
+    books.human += gain;
+    _unclaimed = 0;
+  }
+  return books;
+}
+
+/// The menu's gifts and prices are not known here. But gold goes only for a match given up, in the zoo or in the shop.
+Ledger::Books Ledger::_ExpectedInMenu(const Books& now) const {
+  const VeltoGameType mode = PlayingMode();
+  Books books = _books;
+  if (!now.saved[mode]) books.bots[mode] = now.bots[mode];  // a new table
+  if (_books.saved[mode] && !now.saved[mode]) {
+    books.saved[mode] = false;
+    const bool dropped = _saves == Saves::Doubtful && !Shows("resume-popup");
+    if (!dropped) Charge(books.human, PriceOfGivingUp(_side));
+    // Whoever is broke now is offered free gold, and may take it within the frame.
+    if (books.human < kFreeGold && now.human == books.human + kFreeGold) books.human = now.human;
+  } else if (now.human > _books.human || Shows("zoo-tab") || Shows("shop-popup")) {
+    books.human = now.human;
+  }
+  return books;
+}
+
+/// The menu may greet the player with a gift, and a bot that is broke gives up its seat to another.
+Ledger::Books Ledger::_ExpectedOnArrival(const Books& now) const {
+  Books books = _books;
+  if (Engine::Instance().Scene()->TryGet<VeltoGamePlayManager>()) {
+    const VeltoGameType mode = PlayingMode();
+    for (const Seat bot : kBotSeats) {
+      if (books.bots[mode][bot] < kBetsToSit * Data().GetBetMoney()) books.bots[mode][bot] = now.bots[mode][bot];
+    }
+  } else {
+    books.human = std::max(books.human, now.human);
+  }
+  return books;
+}
+
+}  // namespace tolvaret::soak

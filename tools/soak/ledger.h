@@ -1,0 +1,53 @@
+// Accounts for the gold and for the saved matches, frame by frame and across restarts, and throws at the first change
+// that has no good reason. It works out a settlement by itself.
+#pragma once
+
+#include <cstdint>
+
+#include "cards/color.h"
+#include "core/game_type.h"
+#include "core/seat.h"
+#include "engine/handle.h"
+
+namespace tolvaret::soak {
+
+class Ledger {
+ public:
+  /// The menu may drop a doubtful saved match, at no cost.
+  enum class Saves { Sound, Doubtful };
+
+  /// Opens the books on the running game.
+  explicit Ledger(Saves saves = Saves::Sound);
+
+  /// Run after every frame. Answers whether a match was settled in it.
+  bool CheckFrame();
+  /// Run after a restart, which must change nothing.
+  void CheckRestart();
+
+ private:
+  struct Books {
+    std::uint64_t human = 0;
+    PerMode<PerSeat<std::uint64_t>> bots{};
+    PerMode<bool> saved{};
+    int matchesPlayed = 0;
+
+    bool operator==(const Books&) const = default;
+  };
+
+  static Books _Read();
+  Books _AfterSettlement();
+  Books _ExpectedAtTable(const Books& now);
+  Books _ExpectedInMenu(const Books& now) const;
+  Books _ExpectedOnArrival(const Books& now) const;
+
+  Saves _saves;
+  Books _books;
+  std::uint64_t _unclaimed = 0;
+  NodeRef _scene;
+  NodeRef _bonusButton;  // empty outside the play scene
+  // As the last frame left them.
+  bool _bonusOffered = false;
+  VeltoMorvaSide _side{};
+};
+
+}  // namespace tolvaret::soak
