@@ -91,7 +91,7 @@ void VeltoGamePlayManager::_SeatBots() const {
 
 void VeltoGamePlayManager::_PrepareTable() {
   _lockImage->SetActive(true);
-  Find("background")->image().SetPicture("backgrounds/table-" + std::to_string(Data().GetBackGround()));
+  _panel._BackGround->image().SetPicture("backgrounds/table-" + std::to_string(Data().GetBackGround()));
   _ShowOffUser();
   UpdateName();
   UpdateAvatar();

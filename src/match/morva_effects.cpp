@@ -21,6 +21,17 @@ constexpr double kHumanSearchPace = 0.52;
 constexpr double kBotSearchPace = 0.1;
 constexpr double kCaughtOutPace = 0.42;  // added for a player whose wild was challenged with success
 
+constexpr float kNearlyEdgeOn = 80;  // degrees; a card that is quite edge-on could not be tapped
+constexpr float kTurnOverTime = 0.35f;
+
+/// Swings a card, whose face has just changed, back down from its edge.
+void TurnOver(const NodeRef& object) {
+  CompleteTweens(object);
+  const Vec3 rest = object->Rotation();
+  object->SetRotation({0, kNearlyEdgeOn, rest.z});
+  TweenRotation(object, rest, kTurnOverTime).With(Ease::InOutSine);
+}
+
 /// A drawing wild is a bluff when its player could have followed the colour instead.
 bool WildWasBluff() {
   return VeltoGameLogic::ContainSameColor(Hands().GetListCardUser(VeltoRoundManager::GetPreviousTurn()),
@@ -44,7 +55,9 @@ void VeltoGamePlayManager::_CheckFlip() {
   for (PlayedCard& played : _CardPlayed) {
     played.card = played.card.OnSide(side);
     VeltoDealcards::ShowFace(played.object, played.card);
+    TurnOver(played.object);
   }
+  for (const NodeRef& object : DictCardImage()) TurnOver(object);
   SceneComponent<VeltoShowCard>().UpdateImageCard();
 
   // The face that comes up has no effect of its own; a wild carries the colour over.

@@ -43,6 +43,9 @@ VeltoGamePlayManager::OneCardCall::OneCardCall(const Node& scene)
 void VeltoGamePlayManager::VeltoButtonClick() {
   PlayClick();
   _call.VeltoButtonClicked = Hands().GetSizeCard(Player) <= kCardsToCall;
+  const NodeRef shout = Find("call-shout");
+  shout->SetScale(1);
+  shout->animator().SetTrigger("Shout");
 }
 
 void VeltoGamePlayManager::CheckShowAlertVelto(Seat position) {

@@ -102,7 +102,8 @@ NodeRef VeltoDealcards::_TurnUp() {
 Routine VeltoDealcards::_FlipCardAfter(NodeRef object) {
   co_await Seconds(kFlipStarts);
   object->SetRotation({0, 180, 0});
-  TweenRotation(object, {}, kFlipTime);
+  // A quick start has the card edge-on by the time its face arrives, which would otherwise show mirrored.
+  TweenRotation(object, {}, kFlipTime).With(Ease::OutCirc);
 }
 
 void VeltoDealcards::_AcceptFirstCard(const NodeRef& object, AnyCard card) {

@@ -10,7 +10,7 @@ namespace {
 constexpr float kHalfTurn = 180;
 /// Where the seats lie on the ellipse, in half turns.
 constexpr PerSeat<float> kSeatAngles{1.5f, 0.96f, 0.585f, 0.345f, 0.15f, 1.93f};
-/// The half-axes, as shares of the canvas.
+/// The half-axes, as shares of the track's rectangle.
 constexpr Vec2 kRatio{550.f / 1280, 300.f / 720};
 
 constexpr int kSteps = 10;
@@ -29,7 +29,8 @@ MarkerPath MarkerPathBetween(Seat current, Seat next, bool clockwise) {
   return path;
 }
 
-VeltoEllipseMove::VeltoEllipseMove(Node& root) : Component(root), _objectMove(Find("turn-marker")) {}
+VeltoEllipseMove::VeltoEllipseMove(Node& root)
+    : Component(root), _objectMove(Find("turn-marker")), _canvas(Find("marker-track")) {}
 
 void VeltoEllipseMove::OnStart() { Start(_RotateObject()); }
 
@@ -38,7 +39,7 @@ void VeltoEllipseMove::EffectNextTurn(Seat current, Seat to, std::string_view wa
   _move = Start(_MoveEllipse(MarkerPathBetween(current, to, way == "LEFT")));
 }
 
-Vec2 VeltoEllipseMove::_PointAt(float angle) const { return Direction(angle) * node().Size() * kRatio; }
+Vec2 VeltoEllipseMove::_PointAt(float angle) const { return Direction(angle) * _canvas->Size() * kRatio; }
 
 Routine VeltoEllipseMove::_MoveEllipse(MarkerPath path) {
   KillTweens(_objectMove);

@@ -28,7 +28,7 @@ class VeltoEllipseMove final : public Component {
   Routine _MoveEllipse(MarkerPath path);
   Routine _RotateObject();
 
-  NodeRef _objectMove;
+  NodeRef _objectMove, _canvas;
   Routine _move;
 };
 

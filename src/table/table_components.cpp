@@ -9,6 +9,7 @@
 #include "table/guide.h"
 #include "table/show_card.h"
 #include "table/show_card_bot.h"
+#include "table/tutorial_hints.h"
 
 namespace tolvaret {
 
@@ -21,6 +22,7 @@ void AddTableComponents(Node& root) {
   root.Add<VeltoGamePlayEffect>();
   root.Add<VeltoGameResult>();
   root.Add<VeltoGuide>();
+  root.Add<TutorialHints>();
   root.Add<VeltoExitGamePlay>();
 }
 

@@ -13,6 +13,7 @@
 #include "match/dealcards.h"
 #include "match/game_play_manager.h"
 #include "match/player_manager.h"
+#include "match/table_side.h"
 #include "table/game_play_effect.h"
 #include "table/show_card_bot.h"
 
@@ -24,6 +25,10 @@ constexpr PerColor<Color> kRingColors{
     Color::Rgb(255, 119, 203), Color::Rgb(0, 210, 189),  Color::Rgb(255, 124, 57), Color::Rgb(190, 0, 203),
 };
 constexpr float kRingStep = -3.6f, kRingStepTime = 0.03f;
+
+/// The garden lies in a deeper night while Morva's dark side is up.
+constexpr Color kDarkSideLight = Color::Rgb(170, 125, 215);
+constexpr float kNightfall = 0.6f;
 
 constexpr float kBannerTime = 4;
 constexpr Color kCoveredBadge = Color::Grey(0.5f);
@@ -73,6 +78,7 @@ TablePanel::TablePanel(const Node& root)
       SkipPlayTurnButton(root.Find("pass")),
       _SoundButton(root.Find("sound")),
       _AlertTutorial(root.Find("tutorial-banner")),
+      _BackGround(root.Find("background")),
       _CircleCenter(root.Find("ring")),
       _ScaleManager(root.Find("centre")) {
   _SoundButton->button().OnClick = [] { Match().SwitchSound(); };
@@ -155,6 +161,7 @@ Routine VeltoGamePlayManager::_ShowAlertTutorial(bool Status) {
 
 void VeltoGamePlayManager::ChangeCircleColor() {
   _panel._CircleCenter->SetTint(kRingColors.at(static_cast<int>(VeltoColorTypeManager::Instance().GetColorPlay())));
+  TweenTint(_panel._BackGround, DarkSideUp() ? kDarkSideLight : kWhite, kNightfall);
 }
 
 void VeltoGamePlayManager::_ChangeCircleWay(TurnDirection Way) {

@@ -18,7 +18,7 @@ struct TablePanel {
 
   NodeRef _MoneyText;
   NodeRef _ArrowDeckDraw, SkipPlayTurnButton, _SoundButton, _AlertTutorial;
-  NodeRef _CircleCenter, _ScaleManager;
+  NodeRef _BackGround, _CircleCenter, _ScaleManager;
 
   Vec3 _TempVector3{};  // the ring's angles: y mirrors it for the direction of play, z is its spin
   Routine _CircleRotateCorountine;

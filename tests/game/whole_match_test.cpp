@@ -106,6 +106,22 @@ TEST_F(Tutorial, IsPlayedWithFixedCardsAndRewardedButNotRecorded) {
 }
 
 // The human draws from the fixed deck and the bot from the shuffled pile; the referee would see a card come twice.
+TEST_F(Tutorial, TellsTheHumanWhatToDoNext) {
+  const auto hinted = [&](std::string_view start) {
+    game().StepSeconds(0.3);
+    return std::ranges::any_of(Texts(), [&](const std::string& text) { return text.starts_with(start); });
+  };
+  player().EnterMatch(VeltoGameType::NORMAL, 2);
+  Press("guide.skip");
+  EXPECT_FALSE(hinted("Your turn"));
+  UntilPhase(TurnPhase::HumanTurn);
+  EXPECT_TRUE(hinted("Your turn"));
+  Press(ControlOf("blue-2"));
+  EXPECT_TRUE(hinted("Now tap it again"));
+  Press(ControlOf("blue-2"));
+  EXPECT_FALSE(hinted("Now tap it again"));
+}
+
 TEST_F(Tutorial, EndsWhenBothSeatsHaveDrawnAllTheCards) {
   player().EnterMatch(VeltoGameType::NORMAL, 2);
   UntilPhase(TurnPhase::HumanTurn);

@@ -1,0 +1,45 @@
+#include "table/tutorial_hints.h"
+
+#include <string>
+
+#include "match/game_play_manager.h"
+#include "match/play_card.h"
+
+namespace tolvaret {
+namespace {
+
+bool CardLifted() {
+  for (int i = 0; i < std::ssize(Match().DictCardImage()); ++i) {
+    if (Match().CardPicked(i)) return true;
+  }
+  return false;
+}
+
+/// Empty while there is nothing for the human to do.
+std::string_view Hint() {
+  if (!Match().PlayerCanPlayCard()) return {};
+  if (CardLifted()) return "Now tap it again, or drag it up, to play it.";
+  if (Match().Phase() == TurnPhase::HumanDrew) return "Play a bright card, or tap Pass.";
+  if (!VeltoPlayCard::CardCanPick()) return "Nothing matches. Tap the pile to draw a card.";
+  return "Your turn! The bright cards match. Tap one.";
+}
+
+}  // namespace
+
+TutorialHints::TutorialHints(Node& root)
+    : Component(root), _bubble(Find("tutorial-hint")), _line(_bubble->Find("line")) {}
+
+void TutorialHints::OnStart() { SetUpdating(Match().Guide); }
+
+void TutorialHints::Update() {
+  const std::string_view hint = Hint();
+  if (hint == _shown) return;
+  _shown = hint;
+  if (!hint.empty()) {
+    _line->text().Set(std::string(hint));
+    _bubble->SetScale(1);
+  }
+  _bubble->animator().SetTrigger(hint.empty() ? "Hide" : "Show");
+}
+
+}  // namespace tolvaret
