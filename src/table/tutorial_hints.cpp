@@ -4,13 +4,15 @@
 
 #include "match/game_play_manager.h"
 #include "match/play_card.h"
+#include "match/player_manager.h"
 
 namespace tolvaret {
 namespace {
 
-bool CardLifted() {
-  for (int i = 0; i < std::ssize(Match().DictCardImage()); ++i) {
-    if (Match().CardPicked(i)) return true;
+/// A card that was lifted during the bot's turn may have turned grey since.
+bool PlayableCardLifted() {
+  for (int i = 0; i < Hands().GetSizeCard(Player); ++i) {
+    if (Match().CardPicked(i)) return VeltoPlayCard::CheckCanPlay(Hands().GetCard(Player, i));
   }
   return false;
 }
@@ -18,7 +20,7 @@ bool CardLifted() {
 /// Empty while there is nothing for the human to do.
 std::string_view Hint() {
   if (!Match().PlayerCanPlayCard()) return {};
-  if (CardLifted()) return "Now tap it again, or drag it up, to play it.";
+  if (PlayableCardLifted()) return "Now tap it again, or drag it up, to play it.";
   if (Match().Phase() == TurnPhase::HumanDrew) return "Play a bright card, or tap Pass.";
   if (!VeltoPlayCard::CardCanPick()) return "Nothing matches. Tap the pile to draw a card.";
   return "Your turn! The bright cards match. Tap one.";
