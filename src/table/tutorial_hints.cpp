@@ -20,10 +20,10 @@ bool PlayableCardLifted() {
 /// Empty while there is nothing for the human to do.
 std::string_view Hint() {
   if (!Match().PlayerCanPlayCard()) return {};
-  if (PlayableCardLifted()) return "Now tap it again, or drag it up, to play it.";
-  if (Match().Phase() == TurnPhase::HumanDrew) return "Play a bright card, or tap Pass.";
-  if (!VeltoPlayCard::CardCanPick()) return "Nothing matches. Tap the pile to draw a card.";
-  return "Your turn! The bright cards match. Tap one.";
+  if (PlayableCardLifted()) return "Now tap it again, or\ndrag it up, to play it.";
+  if (Match().Phase() == TurnPhase::HumanDrew) return "Play a bright card,\nor tap Pass.";
+  if (!VeltoPlayCard::CardCanPick()) return "Nothing matches.\nTap the pile to draw.";
+  return "Your turn! Tap one of\nthe bright cards.";
 }
 
 }  // namespace
