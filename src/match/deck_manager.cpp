@@ -9,30 +9,37 @@
 #include "match/game_save.h"
 
 namespace tolvaret {
+namespace {
+
+// The assist's weights for the draw that replaces a card set aside. Together they make it all but certain.
+constexpr float kRedrawBaseRate = 0.49f, kRedrawGoodPercent = 0.5f;
+
+}  // namespace
 
 VeltoDeckManager::VeltoDeckManager(Node& node) : Component(node), _QuantityCardInDeckText(Find("pile-count")) {}
 
-void VeltoDeckManager::ResetDeck() {
+void VeltoDeckManager::NewDeck() {
   if (PlayingMode() == VeltoGameType::MORVA) Data().SetSideCardPlaying(VeltoMorvaSide::LightSide);
   Data().ResetCardWithDrawn();
-  _Shuffle();
+  _ResetDeck();
   UpdateCardInDeck(0);
 }
 
 void VeltoDeckManager::RestoreDeck() {
-  _Shuffle();
+  _ResetDeck();
   _DictCardWithDrawn = Data().GetCardWithDrawn().CardWithDrawn;
-  for (const int index : _DictCardWithDrawn) _Remove(AnyCard(PlayingMode(), index));
   // A card in play that the stored list has missed must not be drawn again either.
   for (const AnyCard card : VeltoGameSave::CardsInPlay()) {
-    if (_Remove(card)) _Record(card);
+    if (!_WasDrawn(card)) _Record(card);
   }
   UpdateCardInDeck();
 }
 
 MaybeCard VeltoDeckManager::GetOneCard(bool isCheat) {
-  const MaybeCard card = _Next(isCheat);
-  if (card) _Record(*card);
+  if (GetCardInDeck() == 0) return std::nullopt;
+  AnyCard card = _Next(isCheat, VeltoCheatManager::BASE_RATE_PERCENT, VeltoCheatManager::GetGoodPercent());
+  while (_WasDrawn(card)) card = _Next(isCheat, kRedrawBaseRate, kRedrawGoodPercent);
+  _Record(card);
   UpdateCardInDeck();
   return card;
 }
@@ -49,7 +56,7 @@ MaybeCard VeltoDeckManager::GetOneCardGuide() {
   while (Data().GetDeckGuideAvaliableCardsCount() > 0) {
     const AnyCard card = VeltoDataManager::GetCardInGuideDeck(Data().GetGuideCardsDrawnCount());
     Data().IncreaseCardDrawnCount();
-    if (!_Remove(card)) continue;
+    if (_WasDrawn(card)) continue;
     _DictCardWithDrawn.push_back(card.Index());
     UpdateCardInDeck();
     return card;
@@ -65,21 +72,29 @@ CardList VeltoDeckManager::GetCardGuide(int count) {
 
 void VeltoDeckManager::ChangeSide() { std::get<VeltoMorvaDeck>(_Deck).ChangeSide(); }
 
-int VeltoDeckManager::GetCardInDeck() const {
-  return std::visit([](const auto& deck) { return deck.AvaliableCardsCount(); }, _Deck);
-}
+int VeltoDeckManager::GetCardInDeck() const { return _FullSize() - static_cast<int>(_DictCardWithDrawn.size()); }
 
 void VeltoDeckManager::UpdateCardInDeck(std::optional<int> cardDrawned) {
   int shown = GetCardInDeck();
   if (cardDrawned) {
-    shown = WithPlayingFamily([]<class F>(F) { return kDeckSize<F>; }) - *cardDrawned;
+    shown = _FullSize() - *cardDrawned;
   } else if (Match().Guide && shown > 0) {
     shown = std::max(shown, Data().GetDeckGuideAvaliableCardsCount());  // the tutorial counts down its fixed deck
   }
   _QuantityCardInDeckText->text().Set(std::to_string(shown));
 }
 
-void VeltoDeckManager::_Shuffle() {
+int VeltoDeckManager::_FullSize() {
+  constexpr PerMode<int> kSizes{SIZE_DECK_NORMAL, SIZE_DECK_MORVA, SIZE_DECK_GORRIN, SIZE_DECK_TUVESH};
+  return kSizes[PlayingMode()];
+}
+
+int VeltoDeckManager::_GetIndexOtherSide(VeltoMorvaCard card) {
+  card.ChangeSide();
+  return card.Index();
+}
+
+void VeltoDeckManager::_ResetDeck() {
   WithPlayingFamily([this]<class F>(F) {
     auto& deck = _Deck.emplace<Deck<F>>();
     if constexpr (TwoSidedFamily<F>) {
@@ -90,21 +105,20 @@ void VeltoDeckManager::_Shuffle() {
   });
 }
 
-bool VeltoDeckManager::_Remove(AnyCard card) {
-  return std::visit([card]<class F>(Deck<F>& deck) { return deck.RemoveCard(card.As<F>()); }, _Deck);
+bool VeltoDeckManager::_WasDrawn(AnyCard card) const {
+  const auto listed = [this](int index) { return std::ranges::count(_DictCardWithDrawn, index) > 0; };
+  return listed(card.Index()) ||
+         (PlayingMode() == VeltoGameType::MORVA && listed(_GetIndexOtherSide(card.As<Morva>())));
 }
 
-MaybeCard VeltoDeckManager::_Next(bool isCheat) {
-  const auto draw = [isCheat]<class F>(Deck<F>& deck) -> MaybeCard {
+/// The deck holds every card that has not been drawn, so it cannot be empty while any is left.
+AnyCard VeltoDeckManager::_Next(bool isCheat, float baseRate, float goodPercent) {
+  const auto draw = [=]<class F>(Deck<F>& deck) -> AnyCard {
     std::vector<Card<F>> drawn;
-    if (isCheat) {
-      auto& assist = VeltoCheatManager::Instance();
-      drawn = deck.GetCardsWithGoodRate(1, VeltoCheatManager::BASE_RATE_PERCENT, assist.GetGoodPercent(),
-                                        assist.GetGoodItem<F>());
-    }
+    if (isCheat)
+      drawn = deck.GetCardsWithGoodRate(1, baseRate, goodPercent, VeltoCheatManager::Instance().GetGoodItem<F>());
     if (drawn.empty()) drawn = deck.GetCards(1);
-    if (drawn.empty()) return std::nullopt;
-    return drawn.front();
+    return drawn.at(0);
   };
   return std::visit(draw, _Deck);
 }

@@ -13,11 +13,14 @@ namespace tolvaret {
 
 class VeltoDeckManager final : public Component {
  public:
+  static constexpr int SIZE_DECK_NORMAL = kDeckSize<Classic>, SIZE_DECK_MORVA = kDeckSize<Morva>,
+                       SIZE_DECK_GORRIN = kDeckSize<Gorrin>, SIZE_DECK_TUVESH = kDeckSize<Tuvesh>;
+
   explicit VeltoDeckManager(Node& node);
 
   /// Shuffles a full pile for a new match and empties the stored list of drawn cards.
-  void ResetDeck();
-  /// Shuffles what the saved match has left in its pile.
+  void NewDeck();
+  /// Shuffles a full pile for the saved match. The cards that it has drawn already are set aside as they come up.
   void RestoreDeck();
 
   /// With `isCheat` the assist biases the draw. None when the pile is empty.
@@ -37,9 +40,11 @@ class VeltoDeckManager final : public Component {
   void UpdateCardInDeck(std::optional<int> cardDrawned = std::nullopt);
 
  private:
-  void _Shuffle();
-  bool _Remove(AnyCard card);
-  MaybeCard _Next(bool isCheat);
+  static int _FullSize();
+  static int _GetIndexOtherSide(VeltoMorvaCard card);
+  void _ResetDeck();
+  bool _WasDrawn(AnyCard card) const;
+  AnyCard _Next(bool isCheat, float baseRate, float goodPercent);
   void _Record(AnyCard card);
 
   std::variant<VeltoDeck, VeltoMorvaDeck, VeltoGorrinDeck, VeltoTuveshDeck> _Deck;

@@ -69,7 +69,7 @@ void VeltoGamePlayManager::OnStart() {
   _PrepareTable();
   if (!Data().GetPlaying()) {
     if (!Guide && !Data().GetCardWithDrawn().CardWithDrawn.empty()) GreetTable();
-    DrawPile().ResetDeck();
+    DrawPile().NewDeck();
     Start(_LifeOfNewGame());
   } else if (VeltoGameSave::CanResume()) {
     Start(_ApplyGameSave());
