@@ -110,8 +110,7 @@ MaybeCard VeltoDealcards::DrawCardAllPlayer(Seat position) {
     return card;
   }
   PlayEffect(SoundEffect::Draw);
-  _FlyToBot(object, kBotDrawFlight);
-  Start(_ShowOff(object, kBotDrawGoneAfter));
+  _HandToBot(object);
   return Hands().GetOneCard(position, VeltoRoundManager::GetNextTurn() == Player);
 }
 
@@ -124,7 +123,11 @@ void VeltoDealcards::PressGorrinLauncher() {
 
 Routine VeltoDealcards::_DrawCardAllPlayer(int count) {
   if (count > 0) PlayEffect(SoundEffect::Draw);
-  for (int drawn = 0; drawn < count && DrawCardAllPlayer(Player); ++drawn) co_await Seconds(kHumanDrawPace);
+  for (int left = count; left > 0; --left) {
+    DrawCardAllPlayer(Player);
+    if (Hands().CheckOutOfCard(true)) break;
+    co_await Seconds(kHumanDrawPace);
+  }
   Match().OfferAfterDrawChoice();
 }
 
@@ -138,6 +141,11 @@ void VeltoDealcards::_FlyToBot(const NodeRef& object, float seconds) {
   TweenSpin(object, 360, seconds);
   TweenScale(object, kBotCardScale, seconds);
   TweenPosition(object, {}, seconds);
+}
+
+void VeltoDealcards::_HandToBot(const NodeRef& object) {
+  _FlyToBot(object, kBotDrawFlight);
+  Start(_ShowOff(object, kBotDrawGoneAfter));
 }
 
 }  // namespace tolvaret

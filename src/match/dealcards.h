@@ -92,6 +92,8 @@ class VeltoDealcards final : public Component {
   static Routine _ShowOff(NodeRef object, double time);
   /// To the anchor that is its parent.
   static void _FlyToBot(const NodeRef& object, float seconds);
+  /// The flight of one drawn card, which vanishes into the fan.
+  void _HandToBot(const NodeRef& object);
   NodeRef _TurnUp();
   void _AcceptFirstCard(const NodeRef& object, AnyCard card);
   Routine _DrawCardAllPlayer(int count);

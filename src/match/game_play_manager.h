@@ -36,7 +36,6 @@ class VeltoGamePlayManager final : public Component {
 
   /// Whether the seat has the gold to sit down to a match.
   static bool CanAffordMatch(Seat seat);
-  void UpdateBotCardCounts();
 
   // The turn (turn_loop.cpp).
 
@@ -177,6 +176,7 @@ class VeltoGamePlayManager final : public Component {
   // match_start.cpp
   void _SeatBots() const;
   void _PrepareTable();
+  void _UpdateBotCardCounts();
   Routine _LifeOfNewGame();
   Routine _DealTutorial();
   Routine _DealMatch();

@@ -75,12 +75,14 @@ bool VeltoGamePlayManager::BeginHumanDraw() {
   if (_phase != TurnPhase::HumanTurn) return false;
   _Enter(PlayingMode() == VeltoGameType::TUVESH ? TurnPhase::ChoosingSlot : TurnPhase::HumanDrawing);
   if (Hands().GetSizeCard(Player) == kCardsToCall) StopEffectVelto();
-  TurnOffAllEffectPlayer();
+  Dealer().SwitchDeckButtonEnable(false);
   return true;
 }
 
 void VeltoGamePlayManager::OfferAfterDrawChoice() {
-  if (Hands().CheckOutOfCard(true)) {
+  SwitchTheArrowDeckDraw(false);
+  // Taking the pile's last card ends the match on the spot. Placing it in the launcher leaves the human the turn.
+  if (Hands().CheckOutOfCard(true) && PlayingMode() != VeltoGameType::TUVESH) {
     FinishMove();
     Start(NextTurn());
     return;

@@ -125,8 +125,7 @@ void VeltoDealcards::_FireOne(Seat position) {
   if (position == Player) {
     Match().InsertCard(fired.card, object);
   } else {
-    _FlyToBot(object, kFlight);
-    Start(_ShowOff(object, kFlight));
+    _HandToBot(object);
     Match().UpdateBotCardCount(position);
   }
 }

@@ -101,12 +101,12 @@ void VeltoGamePlayManager::_PrepareTable() {
   _ShowOffAllLightEffectTurn();
   TurnOffAllEffectPlayer();
   _HideOneCardSigns();
-  UpdateBotCardCounts();
+  _UpdateBotCardCounts();
   Find("result")->SetScale(0);
   Find("play-again")->SetActive(false);
 }
 
-void VeltoGamePlayManager::UpdateBotCardCounts() {
+void VeltoGamePlayManager::_UpdateBotCardCounts() {
   for (const Seat bot : kBotSeats) UpdateBotCardCount(bot);
 }
 
@@ -117,7 +117,7 @@ Routine VeltoGamePlayManager::_LifeOfNewGame() {
   } else {
     co_await _DealMatch();
   }
-  _lockImage->SetActive(false);
+  SetCardIsChange(true);
   VeltoPlayCard::EnableCardCanPlayGuide();
   _LightSeatOnTurn();
   co_await Seconds(kPauseBeforeFirstTurn);
@@ -131,8 +131,10 @@ Routine VeltoGamePlayManager::_DealTutorial() {
     Hands().UpdateGuideCard(seat, DrawPile().GetCardGuide(VeltoPlayerManager::kCardsDealt));
   }
   co_await _ShowDeal();
+  _lockImage->SetActive(false);
   Start(Dealer().GetFirstCardGuide());
   co_await Seconds(kTutorialFirstCardTime);
+  UpdateBotCardCount(kTutorialBot);
 }
 
 Routine VeltoGamePlayManager::_DealMatch() {
@@ -142,10 +144,11 @@ Routine VeltoGamePlayManager::_DealMatch() {
   Start(Dealer().InitFirstCardToCard());
   co_await Seconds(tuvesh ? kTuveshFirstCardTime : kFirstCardTime);
   while (!LastCardPlay()) co_await NextFrame();
+  _UpdateBotCardCounts();
   co_await Seconds(kPauseAfterFirstCard);
 
+  _lockImage->SetActive(false);
   if (tuvesh) Dealer().ResetTuveshLauncher();
-  SetCardIsChange(true);
   Data().SetPlaying(true);
 }
 

@@ -115,14 +115,15 @@ Routine VeltoGamePlayManager::_CheckWildDrawColor(bool caught, bool Challenge) {
   }
   SetCardIsChange(false);  // the card just laid has no effect
 
-  const int extra = Challenge && !caught ? kFailedChallengeDraw : 0;
-  if (drawn > 0) EffectDrawCard(drawer, drawn + extra);
+  const bool failed = Challenge && !caught;
+  if (!failed && drawn > 0) EffectDrawCard(drawer, drawn);
   if (caught) co_return;
 
   VeltoRoundManager::SetTurnStage(TurnStage::Moved);  // that card was the victim's turn
   co_await Seconds(kBotDrawPace);
-  if (extra > 0) {
-    Start(_DrawCard(drawer, extra));
+  if (failed && !Hands().CheckOutOfCard(true)) {
+    EffectDrawCard(drawer, drawn + kFailedChallengeDraw);
+    Start(_DrawCard(drawer, kFailedChallengeDraw));
     co_await Seconds(kBotDrawPace);
   }
   _NextTurnPlayer();

@@ -8,6 +8,7 @@
 #include "match/play_card.h"
 #include "match/player_manager.h"
 #include "table/show_card.h"
+#include "table/show_card_bot.h"
 
 namespace tolvaret {
 namespace {
@@ -53,7 +54,7 @@ Routine VeltoDealcards::DealCardAllPlayer() {
 
   co_await Seconds(kLastCardLands);
   for (const NodeRef& object : botCards) object->Destroy();
-  Match().UpdateBotCardCounts();
+  for (const Seat bot : kBotSeats) SceneComponent<VeltoShowCardBot>().UpdateDegreeCard(bot);
   co_await Seconds(kDealPace);
   for (const NodeRef& object : Match().DictCardImage()) object->button().SetEnabled(true);
 }
@@ -109,8 +110,10 @@ Routine VeltoDealcards::_FlipCardAfter(NodeRef object) {
 void VeltoDealcards::_AcceptFirstCard(const NodeRef& object, AnyCard card) {
   _EffectPartical->Get<Particles>().Play();
   Match().AddCardPlayed(object, card);
-  const auto color = card.Color();
-  VeltoRoundManager::SetColorPlay(color ? *color : Rng().Pick(Classic::kSuits).color);
+  const VeltoColorType color = card.Color() ? *card.Color() : Rng().Pick(Classic::kSuits).color;
+  // Set twice, the colour of an opening wild is also the previous colour.
+  if (VeltoGameLogic::IsWild(card)) VeltoColorTypeManager::Instance().SetColorPlay(color);
+  VeltoRoundManager::SetColorPlay(color);
   VeltoRoundManager::IncreaseLayerCardObjectByOne();
 }
 

@@ -30,7 +30,7 @@ Routine VeltoGamePlayManager::_ApplyGameSave() {
 
   ChangeCircleColor();
   _ChangeCircleWay(VeltoRoundManager::GetTurnRound());
-  UpdateBotCardCounts();
+  _UpdateBotCardCounts();
   WaiveCall();
   for (const Seat seat : kSeats) CheckShowAlertVelto(seat);
   co_await Seconds(kPauseBeforeResuming);

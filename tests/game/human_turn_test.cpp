@@ -126,6 +126,18 @@ TEST_F(HumanTurn, DrawingTheLastCardEndsTheMatch) {
   EXPECT_EQ(Match().Phase(), TurnPhase::Over);
 }
 
+TEST_F(HumanTurn, PlacingTheLastCardInTheLauncherLeavesOneLastPlay) {
+  Situation situation = Holding({"red-2", "red-3"});
+  situation.mode = TUVESH;
+  situation.pile = {"red-4"};
+  Stage(situation);
+  Press("pile");
+  Press("slot.0");
+  Play("red-3");
+  UntilPhase(TurnPhase::Over);
+  EXPECT_THAT(Hand(Player), ElementsAre("red-2"));
+}
+
 TEST_F(HumanTurn, APenaltyCardEndsADrag) {
   Situation situation = Holding({"red-2", "red-3"});
   situation.top = "red-draw-two";
