@@ -28,7 +28,7 @@ MaybeCard VeltoGameLogic::GetCardToPlay(Seat playerPosition, AnyCard lastCardPla
   return lastCardPlay.Visit([&]<class F>(Card<F> top) -> MaybeCard {
     const TableView<F> table{.hand = Hands().GetCollectionCardUser<F>(playerPosition),
                              .top = top,
-                             .color = VeltoColorTypeManager::Instance().GetColorPlay(),
+                             .color = ColorInPlay(),
                              .CardIsChange = Match().CardIsChange(),
                              .sizes = SizesSeenBy(playerPosition)};
     FairDice dice(Rng());

@@ -32,6 +32,9 @@ class VeltoBotPlayCard final : public Component {
 
   // bot_to_table.cpp
   void _MoveToTable(Seat bot, AnyCard card);
+  static float _DefaultRotate(Seat bot);
+  static float _GetVectorRotate(Seat bot);
+  static void _Lay(Seat bot, AnyCard card);
 
   // bot_chatter.cpp
   static void _Gloat(Seat bot, AnyCard top);

@@ -19,13 +19,6 @@ struct Throw {
 };
 constexpr PerSeat<Throw> kThrows{{{{}, {-90, 45}, {-180, 45}, {90, 45}, {}, {}}}};
 
-void Lay(Seat bot, AnyCard card) {
-  const auto [start, spread] = kThrows[bot];
-  const NodeRef object = Dealer().MakeBotCardObject(bot);
-  object->SetAngle(start);
-  Match().LayCard(bot, card, object, Rng().Float(start - spread, start + spread));
-}
-
 // What a discard card takes along: the rest of its colour, in the order of the deck.
 CardList Companions(Seat bot, AnyCard discard) {
   CardList cards = Hands().GetListCardUser(bot);
@@ -37,7 +30,7 @@ CardList Companions(Seat bot, AnyCard discard) {
 }  // namespace
 
 void VeltoBotPlayCard::PlayCardSameColor(Seat playerPosition, VeltoMorvaCard CardBeat) {
-  if (CardBeat.Color() != VeltoColorTypeManager::Instance().GetColorPlay()) return;
+  if (CardBeat.Color() != ColorInPlay()) return;
   StackDraw[playerPosition] = 0;
   _MoveToTable(playerPosition, CardBeat);
 }
@@ -46,14 +39,26 @@ void VeltoBotPlayCard::_MoveToTable(Seat bot, AnyCard card) {
   if (const auto color = card.Color()) VeltoRoundManager::SetColorPlay(*color);
   VeltoSoundManager::Instance().PlayPlaceEffect();
   if (VeltoGameLogic::IsDiscardAllCard(card) || VeltoGameLogic::IsDiscardColor(card)) {
-    for (const AnyCard companion : Companions(bot, card)) Lay(bot, companion);
+    for (const AnyCard companion : Companions(bot, card)) _Lay(bot, companion);
   }
   _CheckStackDraw();
 
-  Lay(bot, card);
+  _Lay(bot, card);
   StackDraw[bot] = 0;
   Match().SetCardIsChange(true);
   if (VeltoGameLogic::IsWild(card)) VeltoGameLogic::SetColorTurnBot(bot);
+}
+
+float VeltoBotPlayCard::_DefaultRotate(Seat bot) { return kThrows[bot].start; }
+
+float VeltoBotPlayCard::_GetVectorRotate(Seat bot) {
+  return _DefaultRotate(bot) + Rng().Float(-kThrows[bot].spread, kThrows[bot].spread);
+}
+
+void VeltoBotPlayCard::_Lay(Seat bot, AnyCard card) {
+  const NodeRef object = Dealer().MakeBotCardObject(bot);
+  object->SetAngle(_DefaultRotate(bot));
+  Match().LayCard(bot, card, object, _GetVectorRotate(bot));
 }
 
 }  // namespace tolvaret

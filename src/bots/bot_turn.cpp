@@ -16,7 +16,6 @@ namespace {
 constexpr double kPauseAfterDraw = 1;
 constexpr double kPauseAfterMove = 0.8;
 constexpr double kPauseForTrade = 1.1;
-constexpr double kPenaltyPace = 0.075;  // for each card
 
 // The penalties that a bot honours when a resumed match has left them pending. It plays on through any other.
 bool IsPenalty(AnyCard card) {
@@ -35,14 +34,14 @@ int AnnounceDraw(Seat bot, int wanted) {
 Routine DrawPenalty(Seat bot, int cards) {
   for (int left = AnnounceDraw(bot, cards); left > 0; --left) {
     Dealer().DrawCardAllPlayer(bot);
-    co_await Seconds(kPenaltyPace);
+    co_await Seconds(kBotDrawPace);
   }
 }
 
 Routine DrawUntilColorInPlay(Seat bot) {
   while (const MaybeCard drawn = Dealer().DrawCardAllPlayer(bot)) {
-    co_await Seconds(kPenaltyPace);
-    if (drawn->Color() == VeltoColorTypeManager::Instance().GetColorPlay()) break;
+    co_await Seconds(kBotDrawPace);
+    if (drawn->Color() == ColorInPlay()) break;
   }
 }
 

@@ -36,6 +36,21 @@ Collection<F> OfColor(const Collection<F>& cards, VeltoColorType color) {
 }
 
 template <CardFamily F>
+Collection<F> GetNumberCard(const Collection<F>& cards) {
+  return OfKind(cards, IsAnyOf<Number>);
+}
+
+template <CardFamily F>
+Collection<F> GetActionCard(const Collection<F>& cards) {
+  return OfKind(cards, IsActionKind);
+}
+
+template <CardFamily F>
+int CountSameColor(const Collection<F>& cards, Card<F> colored) {
+  return OfColor(cards, colored.Color().value()).Size();
+}
+
+template <CardFamily F>
 std::optional<Card<F>> First(const Collection<F>& cards, KindTest test) {
   const Collection<F> matching = OfKind(cards, test);
   if (matching.Empty()) return std::nullopt;
@@ -54,7 +69,7 @@ std::optional<Card<F>> MostPoints(const Collection<F>& cards) {
 
 template <CardFamily F>
 std::optional<Card<F>> GetBestNumber(const Collection<F>& cards) {
-  return MostPoints(OfKind(cards, IsAnyOf<Number>));
+  return MostPoints(GetNumberCard(cards));
 }
 
 template <CardFamily F>
@@ -120,7 +135,7 @@ auto CardChoice<F>::_AnswerWild(const Cards& playable) const -> Pick {
 
 template <CardFamily F>
 auto CardChoice<F>::_AnswerColored(const Cards& playable) const -> Pick {
-  const bool followsColor = !OfColor(playable, _table.top.Color().value()).Empty();
+  const bool followsColor = CountSameColor(playable, _table.top) > 0;
   if (First(playable, IsWildKind)) {
     if (!followsColor) return GetWildOnly(playable, _estimate.EstimateWild());
     if (_table.sizes.least < kEndgameHand) return _SpendWildEarly(playable);
@@ -143,7 +158,7 @@ auto CardChoice<F>::_NumberOrAction(const Cards& cards) const -> Pick {
   const Pick number = GetBestNumber(cards);
   if (!number) return GetBestAction(cards);
 
-  const Cards actions = OfKind(cards, IsActionKind);
+  const Cards actions = GetActionCard(cards);
   if (actions.Empty()) return number;
   return _dice.Percent() <= _estimate.EstimateAction() ? GetBestAction(actions) : number;
 }
@@ -188,7 +203,7 @@ auto CardChoice<F>::_DiscardOrTrade(const Cards& cards) const -> Pick {
 
   const int least = _table.sizes.least;
   if (discard) {
-    const int kept = cards.Size() - 1 - OfColor(cards, discard->Color().value()).Size();
+    const int kept = cards.Size() - 1 - CountSameColor(cards, *discard);
     if (kept < least) return discard;
     if (kept == least) return _dice.Percent() < kEvenChance ? trade : discard;
   }

@@ -39,29 +39,31 @@ void VeltoGamePlayManager::_RulesPlaying() {
   if (!_CardIsChange) return;
   using enum CardKind;
   switch (LastCardPlay()->Kind()) {
-    case Skip: _DoSkip(); break;
+    case Skip: _CheckSkipTurn(); break;
     case SkipEveryone: _CheckSkipEveryOneTurn(); break;
     case Flip: _CheckFlip(); break;
     case DrawOne: _CheckDraw1(); break;
     case DrawTwo: _CheckDraw2(); break;
     case DrawFive: _CheckDraw5(); break;
-    case WildDrawFour: _SkipAndDraw(4); break;
+    case WildDrawFour: _CheckWildDraw4(); break;
     case Hit2: _CheckHit2(); break;
     case WildHitFire: _CheckWildAllFire(); break;
     case WildAllHit: _CheckWildAllHit(); break;
-    case WildTuvesh: Start(Dealer().FillTuveshLauncher(_LoseTurn())); break;
+    case WildTuvesh: _CheckWildTuvesh(); break;
     default: break;  // has no effect, or had it when it was played
   }
 }
 
-void VeltoGamePlayManager::_DoSkip() {
+void VeltoGamePlayManager::_CheckSkipTurn() {
   _Complain(ChatLine::One);
+  ++SceneComponent<VeltoBotPlayCard>().StackCantPlay[VeltoRoundManager::GetPlayerTurn()];
+  _DoSkip();
+}
+
+void VeltoGamePlayManager::_DoSkip() {
   Start(SceneComponent<VeltoGamePlayEffect>().SkipCenter());
   Start(_MoveSkipImageToPlayer(ColorInPlay()));
-  const Seat victim = _LoseTurn();
-  auto& bots = SceneComponent<VeltoBotPlayCard>();
-  ++bots.StackCantPlay[victim];
-  ++bots.StackDraw[victim];
+  ++SceneComponent<VeltoBotPlayCard>().StackDraw[_LoseTurn()];
 }
 
 void VeltoGamePlayManager::_CheckDraw1() {
@@ -78,6 +80,8 @@ void VeltoGamePlayManager::_CheckDraw2() {
   Start(SceneComponent<VeltoGamePlayEffect>().DrawTwoCenter());
   _SkipAndDraw(2);
 }
+
+void VeltoGamePlayManager::_CheckWildDraw4() { _SkipAndDraw(4); }
 
 void VeltoGamePlayManager::_CheckDraw5() {
   Start(_MoveDraw5ImageToPlayer(ColorInPlay()));
@@ -107,6 +111,8 @@ void VeltoGamePlayManager::_CheckWildAllHit() {
   _NextTurnPlayer();
   SetCardIsChange(false);
 }
+
+void VeltoGamePlayManager::_CheckWildTuvesh() { Start(Dealer().FillTuveshLauncher(_LoseTurn())); }
 
 void VeltoGamePlayManager::_SkipAndDraw(int count) {
   Start(_MoveSkipImageToPlayer(ColorInPlay()));

@@ -58,16 +58,23 @@ void VeltoGamePlayManager::_BindChoices() {
 
 void VeltoGamePlayManager::_ChooseColor() {
   _Enter(TurnPhase::ChoosingColor);
-  Start(_ShowPickColor());
+  Start(SwitchPickColor(true));
 }
 
-Routine VeltoGamePlayManager::_ShowPickColor() {
+Routine VeltoGamePlayManager::SwitchPickColor(bool status) {
+  _choices._PickColor->SetActive(false);
+  if (!status) co_return;
+  _SetDefaultDrawFourButton();
+  co_await Seconds(kPickerDelay);
+  Open(_choices._PickColor);
+}
+
+/// Each button in its own colour, of the side in play.
+void VeltoGamePlayManager::_SetDefaultDrawFourButton() {
   for (std::size_t i = 0; i < kPickerColors.size(); ++i) {
     ShowPetal(_choices._DrawFourButton[i], "petal", kPickerColors[i]);
     _choices._DrawFourButton[i]->button().SetEnabled(true);
   }
-  co_await Seconds(kPickerDelay);
-  Open(_choices._PickColor);
 }
 
 void VeltoGamePlayManager::PickColor(VeltoColorType color) {
@@ -88,7 +95,7 @@ Routine VeltoGamePlayManager::_EffectChangeColor(VeltoColorType color) {
     ShowPetal(buttons[(chosen + step) % buttons.size()], "petal", color);
     co_await Seconds(kFillPace);
   }
-  _choices._PickColor->SetActive(false);
+  Start(SwitchPickColor(false));
   Start(NextTurn());
 }
 

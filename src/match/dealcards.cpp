@@ -33,11 +33,16 @@ VeltoDealcards::VeltoDealcards(Node& node)
 }
 
 void VeltoDealcards::OnStart() {
+  _LauncherOrDeck();
+  SwitchDeckButtonEnable(false);
+}
+
+/// The Gorrin launcher stands in for the draw pile; the Tuvesh launcher stands beside it.
+void VeltoDealcards::_LauncherOrDeck() {
   const bool gorrin = PlayingMode() == VeltoGameType::GORRIN;
   _GorrinLauncher->SetActive(gorrin);
   Find("pile-picture")->SetActive(!gorrin);
   _launcher.body->SetActive(PlayingMode() == VeltoGameType::TUVESH);
-  SwitchDeckButtonEnable(false);
 }
 
 std::string VeltoDealcards::GetSpriteCardPackUsing(int index) {
@@ -95,8 +100,8 @@ void VeltoDealcards::DeckButton() {
 }
 
 void VeltoDealcards::SwitchDeckButtonEnable(bool status) {
-  _DeckDrawButton->button().SetEnabled(status);
-  _GorrinLauncher->button().SetEnabled(status);
+  EnableDeckButton(status);
+  EnableGorrinLauncherButton(status);
 }
 
 MaybeCard VeltoDealcards::DrawCardAllPlayer(Seat position) {

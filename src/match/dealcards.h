@@ -35,14 +35,15 @@ class VeltoDealcards final : public Component {
   NodeRef MakeBotCardObject(Seat bot) const;
   /// The node around which a seat's cards lie.
   const NodeRef& CardAnchor(Seat position) const { return _anchors[position]; }
+  Vec2 GetPositionShowCard() const { return _anchors[Player]->Position(); }
   void TradeHandBotEffect(Seat lhs, Seat rhs);
 
   // The opening (opening_deal.cpp).
 
   /// Shows the cards, which the hands hold already, arriving.
   Routine DealCardAllPlayer();
-  /// Turns cards until one may open the match. Ends when that one lies.
-  Routine InitFirstCardToCard();
+  /// Starts turning cards, until one may open the match and becomes the top card.
+  void InitFirstCardToCard() { Start(FirstCard()); }
   Routine GetFirstCardGuide();
   /// Lays the top card of a resumed match.
   void InitLastCardPlay();
@@ -52,6 +53,8 @@ class VeltoDealcards final : public Component {
   /// The human presses the draw pile.
   void DeckButton();
   void SwitchDeckButtonEnable(bool status);
+  void EnableDeckButton(bool status) { _DeckDrawButton->button().SetEnabled(status); }
+  void EnableGorrinLauncherButton(bool status) { _GorrinLauncher->button().SetEnabled(status); }
   /// One card from the pile into the seat's hand. With an empty pile nothing changes.
   MaybeCard DrawCardAllPlayer(Seat position);
   /// How many cards one press of the Gorrin launcher gives; possibly none.
@@ -94,6 +97,8 @@ class VeltoDealcards final : public Component {
   static void _FlyToBot(const NodeRef& object, float seconds);
   /// The flight of one drawn card, which vanishes into the fan.
   void _HandToBot(const NodeRef& object);
+  void _LauncherOrDeck();
+  Routine FirstCard();
   NodeRef _TurnUp();
   void _AcceptFirstCard(const NodeRef& object, AnyCard card);
   Routine _DrawCardAllPlayer(int count);
@@ -104,7 +109,9 @@ class VeltoDealcards final : public Component {
   Routine CheckLoseTuvesh(Seat position);
   void _FireOne(Seat position);
   float _SlotScale(const NodeRef& object, int slot) const;
+  Vec2 GetPositonPortalTuveshLauncher(int slot) const { return _launcher.slots[slot]->WorldPosition(); }
   void _LauncherChanged();
+  void UpdateImageIconTuveshLauncher();
 
   NodeRef _DeckDrawButton, _GorrinLauncher, _ScaleManager, _EffectPartical;
   PerSeat<NodeRef> _anchors;

@@ -7,6 +7,7 @@
 #include "core/color_type_manager.h"
 #include "core/seat.h"
 #include "match/any_card.h"
+#include "match/table_side.h"
 
 namespace tolvaret {
 
@@ -33,6 +34,10 @@ class VeltoGameLogic {
     return lhs && rhs && lhs->Color() && lhs->Color() == rhs->Color();
   }
 
+  /// A card that stands for the colour in play; none when the family on the table lacks that colour.
+  static MaybeCard GetColorCardToPlay() {
+    return WithPlayingFamily([]<class F>(F) -> MaybeCard { return Card<F>::FirstOf(ColorInPlay()); });
+  }
   /// A card that stands for the colour that was in play before the last change.
   static std::optional<VeltoMorvaCard> GetLastColorMorvaCardToPlay() {
     return VeltoMorvaCard::FirstOf(VeltoColorTypeManager::Instance().GetLastColorPlay());

@@ -52,6 +52,7 @@ class VeltoGamePlayManager final : public Component {
   // The pile (played_pile.cpp).
 
   MaybeCard LastCardPlay() const;
+  int GetIndexLastCardPlay() const { return LastCardPlay().value().Index(); }
   /// Empty before the first card.
   NodeRef LastCardPlayObject() const;
   /// Makes a card whose object lies on the pile the top card, and stores it.
@@ -85,6 +86,8 @@ class VeltoGamePlayManager final : public Component {
 
   /// Whether a playable card would be accepted from the human now.
   bool PlayerCanPlayCard() const;
+  /// The human has drawn in this turn, and may now play or pass.
+  bool UserDrawnCard() const { return _phase == TurnPhase::HumanDrew; }
   /// Plays the card of that object, if it may be played now.
   bool PlayCardButton(const NodeRef& object);
   void SkipTurnButton();
@@ -193,6 +196,7 @@ class VeltoGamePlayManager final : public Component {
   Routine _WaitToNextTurn();
   Routine _NextTurn();
   void _CheckChangeRound();
+  void _DoChangeRound();
   void _SetDirection(TurnDirection direction);
   void _NextTurnPlayer();
   Routine _HandOver(double botDelay);
@@ -203,13 +207,16 @@ class VeltoGamePlayManager final : public Component {
   // card_effects.cpp
   Routine _ApplyTopCard();
   void _RulesPlaying();
+  void _CheckSkipTurn();
   void _DoSkip();
   void _CheckDraw1();
   void _CheckDraw2();
+  void _CheckWildDraw4();
   void _CheckDraw5();
   void _CheckHit2();
   void _CheckWildAllFire();
   void _CheckWildAllHit();
+  void _CheckWildTuvesh();
   void _SkipAndDraw(int count);
   Seat _LoseTurn();
   static void _Complain(ChatLine line);
@@ -221,8 +228,9 @@ class VeltoGamePlayManager final : public Component {
   void _CheckFlip();
   Routine _OfferChallenge();
   Routine _ChallengeMorvaRules(bool Accept);
+  void _CheckWildDraw2(bool caught, bool Challenge);
   Routine _CheckWildDrawColor(bool caught, bool Challenge);
-  void _LayDrawnColor(Seat seat, AnyCard card);
+  void _PlayLastMorvaCard(AnyCard card);
 
   // played_pile.cpp
   static Routine PlayCardScale(NodeRef Obj);
@@ -234,7 +242,7 @@ class VeltoGamePlayManager final : public Component {
   void _BindHand();
   void _LayOutHand();
   void _CancelDrag();
-  void _MoveCardToPile(AnyCard card);
+  void _MoveCardWhenClickPlayButton(AnyCard card);
 
   // human_turn.cpp
   void _ToTurnPlayer();
@@ -244,7 +252,8 @@ class VeltoGamePlayManager final : public Component {
   // choices.cpp
   void _BindChoices();
   void _ChooseColor();
-  Routine _ShowPickColor();
+  Routine SwitchPickColor(bool status);
+  void _SetDefaultDrawFourButton();
   Routine _EffectChangeColor(VeltoColorType color);
   void _ChoosePartner();
   Routine _AskForChallenge();

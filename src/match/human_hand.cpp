@@ -107,7 +107,7 @@ void VeltoGamePlayManager::_CancelDrag() {
   for (const NodeRef& object : _hand.objects) object->Get<VeltoDragDropCard>().Cancel();
 }
 
-void VeltoGamePlayManager::_MoveCardToPile(AnyCard card) {
+void VeltoGamePlayManager::_MoveCardWhenClickPlayButton(AnyCard card) {
   _CancelDrag();
   const NodeRef object = DictCardAndObject(card);
   std::erase(_hand.objects, object);

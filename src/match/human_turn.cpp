@@ -14,7 +14,7 @@
 namespace tolvaret {
 
 bool VeltoGamePlayManager::PlayerCanPlayCard() const {
-  return (_phase == TurnPhase::HumanTurn || _phase == TurnPhase::HumanDrew) && !Dealer().LauncherBusy();
+  return (_phase == TurnPhase::HumanTurn || UserDrawnCard()) && !Dealer().LauncherBusy();
 }
 
 void VeltoGamePlayManager::_ToTurnPlayer() {
@@ -40,7 +40,7 @@ bool VeltoGamePlayManager::PlayCardButton(const NodeRef& object) {
   FinishMove();
 
   if (VeltoGameLogic::IsDiscardAllCard(card) || VeltoGameLogic::IsDiscardColor(card)) _DiscardColorOf(card);
-  _MoveCardToPile(card);
+  _MoveCardWhenClickPlayButton(card);
   if (const auto color = card.Color()) VeltoRoundManager::SetColorPlay(*color);
   SetCardIsChange(true);
   SceneComponent<VeltoBotPlayCard>().StackDraw[Player] = 0;
@@ -66,7 +66,7 @@ void VeltoGamePlayManager::_DiscardColorOf(AnyCard played) {
   WaiveCall();
   for (const AnyCard card : hand) {
     if (card.TypeValue() == played.TypeValue() || !VeltoGameLogic::SameColor(card, played)) continue;
-    _MoveCardToPile(card);
+    _MoveCardWhenClickPlayButton(card);
     WaiveCall();
   }
 }
@@ -100,11 +100,11 @@ void VeltoGamePlayManager::OfferAfterDrawChoice() {
 }
 
 void VeltoGamePlayManager::UpdatePassButton(bool covering) {
-  _panel.SkipPlayTurnButton->SetActive(_phase == TurnPhase::HumanDrew && !covering);
+  _panel.SkipPlayTurnButton->SetActive(UserDrawnCard() && !covering);
 }
 
 void VeltoGamePlayManager::SkipTurnButton() {
-  if (_phase != TurnPhase::HumanDrew) return;
+  if (!UserDrawnCard()) return;
   const bool plainPile = PlayingMode() == VeltoGameType::NORMAL || PlayingMode() == VeltoGameType::MORVA;
   if (plainPile && VeltoPlayCard::CardCanPick()) PlayClick();
   FinishMove();

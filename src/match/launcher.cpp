@@ -92,7 +92,7 @@ bool VeltoDealcards::_Place(Seat position, int slot) {
 
   const NodeRef object = MakeCardObject(_ScaleManager);
   object->SetOrder(kHandOrder);
-  TweenWorldPosition(object, _launcher.slots[slot]->WorldPosition(), kFlight);
+  TweenWorldPosition(object, GetPositonPortalTuveshLauncher(slot), kFlight);
   TweenScale(object, _SlotScale(object, slot), kFlight);
   Start(_ShowOff(object, kFlight));
   return true;
@@ -120,7 +120,7 @@ void VeltoDealcards::_FireOne(Seat position) {
   _launcher.body->animator().SetTrigger("Fire");
 
   const NodeRef object = MakeCardObject(_anchors[position]);
-  object->SetWorldPosition(_launcher.slots[fired.slot]->WorldPosition());
+  object->SetWorldPosition(GetPositonPortalTuveshLauncher(fired.slot));
   object->SetScale(_SlotScale(object, fired.slot));
   if (position == Player) {
     Match().InsertCard(fired.card, object);
@@ -138,6 +138,10 @@ float VeltoDealcards::_SlotScale(const NodeRef& object, int slot) const {
 void VeltoDealcards::_LauncherChanged() {
   Data().ClearTuveshLauncher();
   for (const LauncherCard& each : _launcher.cards) Data().AddCardToTuveshLauncher(each.slot, each.card.Index());
+  UpdateImageIconTuveshLauncher();
+}
+
+void VeltoDealcards::UpdateImageIconTuveshLauncher() {
   for (int slot = 0; slot < kLauncherSlots; ++slot) _launcher.slots[slot]->SetActive(SlotFilled(slot));
 }
 

@@ -141,7 +141,7 @@ Routine VeltoGamePlayManager::_DealMatch() {
   const bool tuvesh = PlayingMode() == VeltoGameType::TUVESH;
   Hands().DoCardStartGame();
   co_await _ShowDeal();
-  Start(Dealer().InitFirstCardToCard());
+  Dealer().InitFirstCardToCard();
   co_await Seconds(tuvesh ? kTuveshFirstCardTime : kFirstCardTime);
   while (!LastCardPlay()) co_await NextFrame();
   _UpdateBotCardCounts();

@@ -62,7 +62,7 @@ void VeltoGamePlayManager::_CheckFlip() {
 
   // The face that comes up has no effect of its own; a wild carries the colour over.
   const AnyCard top = *LastCardPlay();
-  Data().SetLastCardPlay(top.Index());
+  Data().SetLastCardPlay(GetIndexLastCardPlay());
   SetCardIsChange(false);
   VeltoRoundManager::SetColorPlay(top.Color().value_or(OnSideInPlay(ColorInPlay())));
   SortCard();
@@ -84,7 +84,14 @@ Routine VeltoGamePlayManager::_ChallengeMorvaRules(bool Accept) {
   const bool caught = Accept && WildWasBluff();
   if (DarkSideUp()) {
     co_await _CheckWildDrawColor(caught, Accept);
-  } else if (!Accept) {
+  } else {
+    _CheckWildDraw2(caught, Accept);
+  }
+  co_await NextFrame();
+}
+
+void VeltoGamePlayManager::_CheckWildDraw2(bool caught, bool Challenge) {
+  if (!Challenge) {
     _SkipAndDraw(kWildDraw);
   } else if (caught) {
     _Penalise(VeltoRoundManager::GetPreviousTurn(), kWildDraw);
@@ -94,7 +101,6 @@ Routine VeltoGamePlayManager::_ChallengeMorvaRules(bool Accept) {
     Start(_MoveSkipImageToPlayer(ColorInPlay()));
     _LoseTurn();
   }
-  co_await NextFrame();
 }
 
 /// The victim, or the wild's player when caught out, draws until the chosen colour comes, and lays that card.
@@ -110,7 +116,11 @@ Routine VeltoGamePlayManager::_CheckWildDrawColor(bool caught, bool Challenge) {
     ++SceneComponent<VeltoBotPlayCard>().StackDraw[drawer];
     co_await Seconds(pace);
     if (card->Color() != ColorInPlay()) continue;
-    _LayDrawnColor(drawer, *card);
+    if (drawer == Player) {
+      _PlayLastMorvaCard(*card);
+    } else {
+      SceneComponent<VeltoBotPlayCard>().PlayCardSameColor(drawer, card->As<Morva>());
+    }
     break;
   }
   SetCardIsChange(false);  // the card just laid has no effect
@@ -129,13 +139,10 @@ Routine VeltoGamePlayManager::_CheckWildDrawColor(bool caught, bool Challenge) {
   _NextTurnPlayer();
 }
 
-void VeltoGamePlayManager::_LayDrawnColor(Seat seat, AnyCard card) {
-  if (seat != Player) {
-    SceneComponent<VeltoBotPlayCard>().PlayCardSameColor(seat, card.As<Morva>());
-    return;
-  }
+/// Takes the card drawn last, which sorting has moved from the end of the hand.
+void VeltoGamePlayManager::_PlayLastMorvaCard(AnyCard card) {
   WaiveCall();
-  _MoveCardToPile(card);
+  _MoveCardWhenClickPlayButton(card);
   _LayOutHand();
 }
 

@@ -59,7 +59,7 @@ Routine VeltoDealcards::DealCardAllPlayer() {
   for (const NodeRef& object : Match().DictCardImage()) object->button().SetEnabled(true);
 }
 
-Routine VeltoDealcards::InitFirstCardToCard() {
+Routine VeltoDealcards::FirstCard() {
   for (bool first = true;; first = false) {
     const AnyCard card = *DrawPile().GetOneCard(false);
     const NodeRef object = _TurnUp();

@@ -9,7 +9,6 @@
 #include "match/game_logic.h"
 #include "match/game_play_manager.h"
 #include "match/player_manager.h"
-#include "match/table_side.h"
 #include "table/show_card.h"
 
 namespace tolvaret {
@@ -57,7 +56,9 @@ bool VeltoPlayCard::CheckCanPlay(AnyCard card) {
   if (!top) return true;
   // It would hand the win to the other seat.
   if (VeltoGameLogic::IsTradeHands(card) && Hands().GetSizeCard(Player) == 1) return false;
-  if (VeltoGameLogic::IsWild(top)) return VeltoGameLogic::IsWild(card) || card.Color() == ColorInPlay();
+  if (VeltoGameLogic::IsWild(top)) {
+    return VeltoGameLogic::IsWild(card) || VeltoGameLogic::SameColor(card, VeltoGameLogic::GetColorCardToPlay());
+  }
   return card.Visit(
       [&]<class F>(Card<F> typed) { return Rules<F>::Instance().IsLhsCanBeatRhs(typed, top->As<F>(), kOpenStep); });
 }

@@ -28,7 +28,7 @@ NodeRef VeltoGamePlayManager::LastCardPlayObject() const {
 void VeltoGamePlayManager::AddCardPlayed(const NodeRef& object, AnyCard card) {
   _CardPlayed.push_back({object, card});
   if (_CardPlayed.size() > kCardsRemembered) _CardPlayed.pop_front();
-  Data().SetLastCardPlay(card.Index());
+  Data().SetLastCardPlay(GetIndexLastCardPlay());
 }
 
 void VeltoGamePlayManager::LayCard(Seat seat, AnyCard card, const NodeRef& object, float angle) {

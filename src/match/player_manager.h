@@ -25,14 +25,20 @@ class VeltoPlayerManager final : public Component {
   std::vector<int> GetCardsIndex(Seat position) const;
   /// The card at a place in the list.
   AnyCard GetCard(Seat position, int index) const { return GetListCardUser(position).at(index); }
+  /// None for an empty hand.
+  MaybeCard GetLastCard(Seat position) const {
+    return _DictCard[position].empty() ? MaybeCard() : _DictCard[position].back();
+  }
 
   int GetSizeCard(Seat position) const { return static_cast<int>(GetListCardUser(position).size()); }
   int GetSizeCardNextPlayer() const;
   int GetSizeCardPreviousPlayer() const;
   /// The seat at the table, other than the given one, with the fewest cards; the earlier one among equals.
   Seat GetSizeCardSmallest(Seat playerPosition) const;
-  /// Counts the empty hands of the seats away from the table, which makes the bots bolder at a small table.
+  /// These three count the empty hands of the seats away from the table, which makes the bots bolder at a small table.
   int GetCardLeast() const;
+  bool CheckQuantityCardSmaller(int Quantity) const { return GetCardLeast() < Quantity; }
+  bool HaveSizeSmallerThan(Seat me) const { return CheckQuantityCardSmaller(GetSizeCard(me)); }
 
   /// Whether the match is over: the draw pile is empty or, unless `onlyDeck`, the hand of a seat at the table.
   bool CheckOutOfCard(bool onlyDeck) const;

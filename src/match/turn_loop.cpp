@@ -74,7 +74,10 @@ Routine VeltoGamePlayManager::_NextTurn() {
 }
 
 void VeltoGamePlayManager::_CheckChangeRound() {
-  if (!_CardIsChange || !VeltoGameLogic::IsReverse(LastCardPlay())) return;
+  if (_CardIsChange && VeltoGameLogic::IsReverse(LastCardPlay())) _DoChangeRound();
+}
+
+void VeltoGamePlayManager::_DoChangeRound() {
   Start(SceneComponent<VeltoGamePlayEffect>().ReverseCenter());
   const bool left = VeltoRoundManager::GetTurnRound() == TurnDirection::LEFT;
   _SetDirection(left ? TurnDirection::RIGHT : TurnDirection::LEFT);
