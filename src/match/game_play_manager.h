@@ -238,7 +238,7 @@ class VeltoGamePlayManager final : public Component {
 
   // human_hand.cpp
   void _AdoptCardObject(const NodeRef& object, int index);
-  void _RebuildHandObjects(Vec2 from);
+  void InitCardObject(Vec2 from);
   void _BindHand();
   void _LayOutHand();
   void _CancelDrag();
@@ -271,6 +271,7 @@ class VeltoGamePlayManager final : public Component {
   Routine _FillTime();
   Routine _ShowOffAlertBonus();
   void _ShowBonusButton(bool ready);
+  void _PetAction(bool happy);
   Routine _EffectIncrease(int Currency);
   Routine _EffectCoin(int amount);
   Routine _RotationVertical();

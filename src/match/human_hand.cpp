@@ -56,7 +56,7 @@ void VeltoGamePlayManager::SortingOrderCardInHandPlayer() {
 void VeltoGamePlayManager::TradeHand(Seat lhs, Seat rhs) {
   Hands().TradeHandCard(lhs, rhs);
   if (lhs == Player || rhs == Player) {
-    _RebuildHandObjects(Dealer().CardAnchor(lhs == Player ? rhs : lhs)->WorldPosition());
+    InitCardObject(Dealer().CardAnchor(lhs == Player ? rhs : lhs)->WorldPosition());
     VeltoPlayCard::ResetDefaultCardGuide();
     WaiveCall();
   } else {
@@ -76,7 +76,7 @@ void VeltoGamePlayManager::_AdoptCardObject(const NodeRef& object, int index) {
 }
 
 /// New objects for the whole hand, which fly in from a point of the canvas.
-void VeltoGamePlayManager::_RebuildHandObjects(Vec2 from) {
+void VeltoGamePlayManager::InitCardObject(Vec2 from) {
   _CancelDrag();
   for (const NodeRef& object : _hand.objects) object->Destroy();
   _hand.objects.clear();

@@ -57,7 +57,7 @@ void VeltoGamePlayManager::_StopPetBonus() {
 
 /// Stops itself when the time is full, and goes on from there when the bonus is taken.
 Routine VeltoGamePlayManager::_FillTime() {
-  _pet._PetBonusUsing->Sad();
+  _PetAction(false);
   for (int untilHint = SecondsToNextHint();;) {
     _pet._TimePlayed += 1;
     _pet._TimeFillImage->image().SetFillAmount(std::min(1.f, _pet._TimePlayed / kBonusTime));
@@ -69,7 +69,7 @@ Routine VeltoGamePlayManager::_FillTime() {
     }
     if (_pet._TimePlayed >= kBonusTime) {
       _pet._moneyBonus = Rng().Int(kLeastBonus, kMostBonus);
-      _pet._PetBonusUsing->Jump();
+      _PetAction(true);
       _ShowBonusButton(true);
       _pet._IETimingBonusPet.Stop();
     } else {
@@ -92,13 +92,21 @@ void VeltoGamePlayManager::_ShowBonusButton(bool ready) {
   _pet._BonusButton->SetScale(ready ? kBonusButtonScale : Vec2());
 }
 
+void VeltoGamePlayManager::_PetAction(bool happy) {
+  if (happy) {
+    _pet._PetBonusUsing->Jump();
+  } else {
+    _pet._PetBonusUsing->Sad();
+  }
+}
+
 void VeltoGamePlayManager::TakeBonusButton() {
   const int bonus = std::exchange(_pet._moneyBonus, 0);
   if (bonus == 0) return;
   Start(_EffectIncrease(bonus));
   Start(_EffectCoin(bonus));
 
-  _pet._PetBonusUsing->Sad();
+  _PetAction(false);
   _pet._TimePlayed = 0;
   _pet._TimeFillImage->image().SetFillAmount(0);
   Data().SetTimePlayed(0);

@@ -25,7 +25,7 @@ Routine VeltoGamePlayManager::_ApplyGameSave() {
   _CardIsChange = Data().GetCardIsChange();
   for (const Seat seat : kSeats) Hands().UpdateCardSaved(seat);
   Hands().SortCard();
-  _RebuildHandObjects(Find("pile")->WorldPosition());
+  InitCardObject(Find("pile")->WorldPosition());
   co_await NextFrame();
 
   ChangeCircleColor();
