@@ -81,6 +81,15 @@ TEST_F(MatchEnd, TenGoldAreNeededToPlayAgain) {
   }
 }
 
+TEST_F(MatchEnd, AnEmptySeatCountsAsTheShortestHandButEndsNoMatch) {
+  Stage({.hands = {CardNames{"red-2", "red-3"}, {}, {"blue-4"}}});
+  EXPECT_TRUE(Hands().CheckQuantityCardSmaller(1));
+  EXPECT_TRUE(Hands().HaveSizeSmallerThan(BotTwo));
+  EXPECT_EQ(Hands().GetLastCard(Player), Hands().GetCard(Player, 1));
+  EXPECT_EQ(Hands().GetLastCard(BotOne), std::nullopt);
+  EXPECT_FALSE(Hands().CheckOutOfCard(false));
+}
+
 TEST_F(MatchEnd, TheRichestColourIsTheEarlierAmongEquals) {
   using enum VeltoColorType;
   const auto richest = [](Seat seat) { return VeltoScore::GetPointCardColorHighest(Hands().GetListCardUser(seat)); };
