@@ -4,6 +4,7 @@
 #include "match/dealcards.h"
 #include "match/game_logic.h"
 #include "match/game_play_manager.h"
+#include "match/play_card.h"
 #include "match/player_manager.h"
 #include "match/table_side.h"
 #include "table/chat_text.h"
@@ -52,13 +53,14 @@ void VeltoGamePlayManager::_CheckFlip() {
   const VeltoMorvaSide side = DarkSideUp() ? VeltoMorvaSide::LightSide : VeltoMorvaSide::DarkSide;
   Data().SetSideCardPlaying(side);
   Hands().ChangeSide();
-  for (PlayedCard& played : _CardPlayed) {
-    played.card = played.card.OnSide(side);
+  for (PlayedCard& played : _CardPlayed) played.card = played.card.OnSide(side);
+  SceneComponent<VeltoShowCard>().UpdateImageCard();
+  for (const PlayedCard& played : _CardPlayed) {
     VeltoDealcards::ShowFace(played.object, played.card);
     TurnOver(played.object);
   }
   for (const NodeRef& object : DictCardImage()) TurnOver(object);
-  SceneComponent<VeltoShowCard>().UpdateImageCard();
+  VeltoPlayCard::TintBadges(LastCardPlayObject(), kWhite);
 
   // The face that comes up has no effect of its own; a wild carries the colour over.
   const AnyCard top = *LastCardPlay();

@@ -86,7 +86,6 @@ void VeltoShowCard::UpdateImageCard() {
   if (const MaybeCard top = Match().LastCardPlay()) {
     const NodeRef object = Match().LastCardPlayObject();
     VeltoDealcards::ShowFace(object, *top);
-    // The face that the flip turns up was never played, so it wears a greyed badge, whatever its kind.
     Match().UpdateIconCard(object, std::nullopt);
     Match().UpdateColorIconCard(object);
   }

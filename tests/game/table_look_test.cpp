@@ -75,13 +75,13 @@ TEST_F(TableLook, OnlySomeMorvaCardsWearTheBadge) {
   }
 }
 
-TEST_F(TableLook, TheFaceThatAFlipTurnsUpWearsAGreyBadge) {
+TEST_F(TableLook, TheFaceThatAFlipTurnsUpIsNotGreyed) {
   Sit(MORVA, "red-1", {"red-flip", "blue-3", "blue-4"});
   Play("red-flip");
   game().Until("the flip", [] { return Data().GetSideCardPlaying() == DarkSide; });
   const NodeRef badge = Match().LastCardPlayObject()->Find("badge-morva");
-  EXPECT_TRUE(badge->Visible());
-  EXPECT_EQ(badge->Tint(), Color::Grey(0.5f));
+  EXPECT_EQ(badge->Visible(), Match().LastCardPlay()->Kind() == CardKind::Number);
+  EXPECT_EQ(badge->Tint(), kWhite);
 }
 
 }  // namespace
