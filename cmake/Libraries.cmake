@@ -10,7 +10,7 @@ pkg_check_modules(Md REQUIRED IMPORTED_TARGET libmd)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(Fontconfig REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
-pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(Curl REQUIRED libcurl)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(Webp REQUIRED IMPORTED_TARGET libwebp)
 

@@ -1,11 +1,9 @@
 #include "platform/curl_http.h"
 
-#include <curl/curl.h>
-
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/owned.h"
+#include "platform/curl_library.h"
 
 namespace tolvaret::platform {
 namespace {
@@ -20,47 +18,50 @@ constexpr int kWaitMilliseconds = 100;
 class CurlHttp::Session {
  public:
   Session() {
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) _multi = curl_multi_init();
+    if (_curl.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) _multi = _curl.multi_init();
     if (!_multi) throw std::runtime_error("libcurl cannot start");
   }
   ~Session() {
-    curl_multi_cleanup(_multi);
-    curl_global_cleanup();
+    _curl.multi_cleanup(_multi);
+    _curl.global_cleanup();
   }
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
+  const CurlLibrary& Curl() const { return _curl; }
   CURLM* Multi() const { return _multi; }
 
  private:
+  CurlLibrary _curl;
   CURLM* _multi = nullptr;
 };
 
 class CurlHttp::Transfer {
  public:
-  Transfer(CURLM* multi, const std::string& url, float timeoutSeconds, const std::shared_ptr<HttpReply>& reply)
-      : _multi(multi), _easy(curl_easy_init()), _reply(reply) {
+  Transfer(const Session& session, const std::string& url, float timeoutSeconds,
+           const std::shared_ptr<HttpReply>& reply)
+      : _curl(session.Curl()), _multi(session.Multi()), _easy(_curl.easy_init(), _curl.easy_cleanup), _reply(reply) {
     CURL* easy = _easy.get();
     if (!easy) throw std::bad_alloc();
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::lround(std::ceil(timeoutSeconds * 1000)));
+    _curl.easy_setopt(easy, CURLOPT_URL, url.c_str());
+    _curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+    _curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    _curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    _curl.easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
+    _curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::lround(std::ceil(timeoutSeconds * 1000)));
     // Even a request without a time-out gives up on a server that has fallen silent.
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kSilenceSeconds);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kSilenceSeconds);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    _curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kSilenceSeconds);
+    _curl.easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kSilenceSeconds);
+    _curl.easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    _curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // A name lookup that hangs must not hold up the frame in which its request times out.
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::_Receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
-    curl_multi_add_handle(_multi, easy);
+    _curl.easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    _curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::_Receive);
+    _curl.easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    _curl.easy_setopt(easy, CURLOPT_PRIVATE, this);
+    _curl.multi_add_handle(_multi, easy);
   }
-  ~Transfer() { curl_multi_remove_handle(_multi, _easy.get()); }
+  ~Transfer() { _curl.multi_remove_handle(_multi, _easy.get()); }
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
 
@@ -72,12 +73,12 @@ class CurlHttp::Transfer {
       reply->done = true;
       if (result == CURLE_OK) {
         long status = 0;
-        curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        _curl.easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
         reply->status = static_cast<int>(status);
         reply->body = std::move(_body);
         if (status / 100 != 2) reply->error = "HTTP status " + std::to_string(status);
       } else {
-        reply->error = result == CURLE_WRITE_ERROR ? "the reply is too large" : curl_easy_strerror(result);
+        reply->error = result == CURLE_WRITE_ERROR ? "the reply is too large" : _curl.easy_strerror(result);
       }
     }
     _reply.reset();
@@ -91,8 +92,9 @@ class CurlHttp::Transfer {
     return size;
   }
 
+  const CurlLibrary& _curl;
   CURLM* _multi;
-  Owned<CURL, curl_easy_cleanup> _easy;
+  std::unique_ptr<CURL, void (*)(CURL*)> _easy;
   std::weak_ptr<HttpReply> _reply;
   std::string _body;
 };
@@ -101,26 +103,33 @@ CurlHttp::CurlHttp() = default;
 CurlHttp::~CurlHttp() = default;
 
 std::shared_ptr<const HttpReply> CurlHttp::Get(const std::string& url, float timeoutSeconds) {
-  if (!_session) _session = std::make_unique<Session>();
   auto reply = std::make_shared<HttpReply>();
-  _transfers.emplace_back(_session->Multi(), url, timeoutSeconds, reply);
+  try {
+    if (!_session) _session = std::make_unique<Session>();
+    _transfers.emplace_back(*_session, url, timeoutSeconds, reply);
+  } catch (const std::runtime_error& error) {
+    // To the game, a machine without the library is one without a network.
+    *reply = {.done = true, .error = error.what()};
+  }
   return reply;
 }
 
 void CurlHttp::Poll() {
   if (_transfers.empty()) return;
+  const CurlLibrary& curl = _session->Curl();
   int count = 0;
-  curl_multi_perform(_session->Multi(), &count);
-  while (const CURLMsg* message = curl_multi_info_read(_session->Multi(), &count)) {
+  curl.multi_perform(_session->Multi(), &count);
+  while (const CURLMsg* message = curl.multi_info_read(_session->Multi(), &count)) {
     Transfer* transfer = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    curl.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
     transfer->End(message->data.result);
   }
   _transfers.remove_if([](const Transfer& transfer) { return transfer.Over(); });
 }
 
 void CurlHttp::Finish() {
-  for (Poll(); !_transfers.empty(); Poll()) curl_multi_poll(_session->Multi(), nullptr, 0, kWaitMilliseconds, nullptr);
+  for (Poll(); !_transfers.empty(); Poll())
+    _session->Curl().multi_poll(_session->Multi(), nullptr, 0, kWaitMilliseconds, nullptr);
 }
 
 }  // namespace tolvaret::platform
