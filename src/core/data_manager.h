@@ -194,8 +194,10 @@ class VeltoDataManager : public PerRun<VeltoDataManager> {
   const ListHistory& GetListHistory() const { return _history; }
   /// Puts it first and drops the oldest of six. Leaves saving to the next write.
   void InsertListHistory(History history);
-  /// The one getter that parses: the list grows without end, and only the statistics popup needs it.
+  /// Parses: the list grows without end, so it is not kept in memory.
   ListStatistic GetStatistic() const;
+  /// At least the matches since that time, at a cost that the older ones do not raise.
+  ListStatistic GetRecentStatistic(std::int64_t earliest) const;
   void SetStatistic(const ListStatistic& statistics);
   /// Puts it first, without parsing the list.
   void InsertStatistic(const Statistic& statistic);

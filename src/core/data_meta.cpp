@@ -92,6 +92,11 @@ void VeltoDataManager::InsertListHistory(History history) {
 
 ListStatistic VeltoDataManager::GetStatistic() const { return LoadRecord<ListStatistic>(KEY_VELTO_STATISTIC).record; }
 
+ListStatistic VeltoDataManager::GetRecentStatistic(std::int64_t earliest) const {
+  std::optional<ListStatistic> recent = StatisticsSince(_store.GetString(KEY_VELTO_STATISTIC, ""), earliest);
+  return recent ? std::move(*recent) : GetStatistic();
+}
+
 void VeltoDataManager::SetStatistic(const ListStatistic& statistics) {
   _store.Set(KEY_VELTO_STATISTIC, ToJson(statistics), true);
 }

@@ -144,6 +144,8 @@ bool Read(const Json& json, T& value, IntRange range) {
   }
 }
 
+constexpr std::string_view kStatisticsOpening = R"({"Statistics":[)", kStatisticsClosing = "]}";
+
 /// New statistics are spliced into the stored text unread, so they must survive damage further down the list: this
 /// picks every whole record out of a text that is no JSON.
 ListStatistic SalvageStatistics(std::string_view text) {
@@ -189,16 +191,33 @@ Parsed<Record> LoadRecord(std::string_view key) {
   return parsed;
 }
 
+std::optional<ListStatistic> StatisticsSince(std::string_view listText, std::int64_t earliest) {
+  if (!listText.starts_with(kStatisticsOpening)) return std::nullopt;
+  ListStatistic list;
+  for (std::string_view rest = listText.substr(kStatisticsOpening.size()); rest != kStatisticsClosing;) {
+    const std::string_view record = rest.substr(0, rest.find('}') + 1);  // empty when there is no brace
+    const auto [statistic, damage] = FromJson<Statistic>(record);
+    if (!damage.empty()) return std::nullopt;
+    if (statistic.TicksTime < earliest) break;
+    list.Statistics.push_back(statistic);
+    rest.remove_prefix(record.size());
+    if (rest.starts_with(',')) rest.remove_prefix(1);
+  }
+  return list;
+}
+
 std::string PrependStatistic(std::string_view listText, const Statistic& statistic) {
-  constexpr std::string_view kOpening = R"({"Statistics":[)";
-  if (!listText.starts_with(kOpening)) {
+  if (!listText.starts_with(kStatisticsOpening)) {
     // Not as this game writes it.
     ListStatistic list = FromJson<ListStatistic>(listText).record;
     list.Statistics.insert(list.Statistics.begin(), statistic);
     return ToJson(list);
   }
-  const std::string_view rest = listText.substr(kOpening.size());
-  return std::string(kOpening).append(ToJson(statistic)).append(rest.starts_with(']') ? "" : ",").append(rest);
+  const std::string_view rest = listText.substr(kStatisticsOpening.size());
+  return std::string(kStatisticsOpening)
+      .append(ToJson(statistic))
+      .append(rest.starts_with(']') ? "" : ",")
+      .append(rest);
 }
 
 #define TOLVARET_STORED_RECORD(Record)                \

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,9 @@ Parsed<Record> FromJson(std::string_view text);
 template <class Record>
 Parsed<Record> LoadRecord(std::string_view key);
 
+/// Reads the text of a ListStatistic only up to its first record from before `earliest`. Empty when that much of it is
+/// not as this game writes it.
+std::optional<ListStatistic> StatisticsSince(std::string_view listText, std::int64_t earliest);
 /// The text of a ListStatistic with one more record at its front.
 std::string PrependStatistic(std::string_view listText, const Statistic& statistic);
 

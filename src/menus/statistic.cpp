@@ -8,6 +8,7 @@ namespace tolvaret {
 namespace {
 
 constexpr std::int64_t kDay = 86'400 * Clock::kTicksPerSecond;
+constexpr std::int64_t kMonth = 30 * kDay;
 
 /// The list is newest first, so the first record that is too old ends the sum.
 Statistic SumOfLast(const ListStatistic& list, std::int64_t ticks) {
@@ -36,7 +37,7 @@ void ShowSum(const Node& column, const Statistic& sum) {
 VeltoStatistic::VeltoStatistic(Node& node) : Popup(node, "statistics-popup") { CloseOnTap("close"); }
 
 void VeltoStatistic::_UpdateStatisticBoard() {
-  const ListStatistic list = Data().GetStatistic();
+  const ListStatistic list = Data().GetRecentStatistic(Engine::Instance().device().clock.LocalTicks() - kMonth);
   ShowSum(*Panel()->Find("day"), _GetDataDay(list));
   ShowSum(*Panel()->Find("week"), _GetDataWeek(list));
   ShowSum(*Panel()->Find("month"), _GetDataMonth(list));
@@ -44,6 +45,6 @@ void VeltoStatistic::_UpdateStatisticBoard() {
 
 Statistic VeltoStatistic::_GetDataDay(const ListStatistic& list) { return SumOfLast(list, kDay); }
 Statistic VeltoStatistic::_GetDataWeek(const ListStatistic& list) { return SumOfLast(list, 7 * kDay); }
-Statistic VeltoStatistic::_GetDataMonth(const ListStatistic& list) { return SumOfLast(list, 30 * kDay); }
+Statistic VeltoStatistic::_GetDataMonth(const ListStatistic& list) { return SumOfLast(list, kMonth); }
 
 }  // namespace tolvaret

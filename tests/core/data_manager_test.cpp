@@ -188,6 +188,25 @@ TEST_F(DataStore, AStatisticGoesInFrontHoweverTheListWasWritten) {
   EXPECT_EQ(Flushed("KEY_VELTO_STATISTIC"), both);
 }
 
+TEST_F(DataStore, RecentStatisticsStopAtTheFirstOldOneUnlessTheListIsForeignOrDamaged) {
+  const std::string nine = R"({"Win":1,"Lose":0,"TicksTime":9})", five = R"({"Win":0,"Lose":1,"TicksTime":5})",
+                    two = R"({"Win":0,"Lose":1,"TicksTime":2})";
+  const std::pair<std::string, std::vector<std::int64_t>> cases[]{
+      {R"({"Statistics":[]})", {}},
+      {R"({"Statistics":[)" + nine + "," + five + "]}", {9, 5}},
+      {R"({"Statistics":[)" + nine + "," + five + "," + two + "," + nine + "]}", {9, 5}},
+      {R"({ "Statistics":[)" + nine + "," + two + "]}", {9, 2}},
+      {R"({"Statistics":[)" + nine + R"(,{"Wi)", {9}},
+  };
+  for (const auto& [text, expected] : cases) {
+    Plant("KEY_VELTO_STATISTIC", text);
+    Start();
+    std::vector<std::int64_t> times;
+    for (const Statistic& match : Data().GetRecentStatistic(5).Statistics) times.push_back(match.TicksTime);
+    EXPECT_EQ(times, expected) << text;
+  }
+}
+
 TEST_F(DataStore, TheZooKeepsEachPetsClothes) {
   Data().SetIndexPetChoosing(1);
   Data().AddPetClothUnlocked(1, 4);
