@@ -13,6 +13,8 @@ struct Range {
   constexpr bool Holds(char32_t character) const { return character >= first && character <= last; }
 };
 
+constexpr std::size_t kMostWidths = 1000;
+
 constexpr char32_t kJoiner = 0x200D;
 constexpr std::string_view kEmojiSelector = "\uFE0F";
 constexpr Range kFlagLetters{0x1F1E6, 0x1F1FF};
@@ -57,12 +59,17 @@ void FontLibrary::LoadFont(Font font, Bytes file) {
   std::unique_ptr<Typeface> face = Typeface::Open(
       [&](int size) { return TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), std::ssize(file)), SDL_TRUE, size); });
   if (!face) throw std::runtime_error(std::string("a font is damaged: ") + TTF_GetError());
+  loaded.widths.clear();
   loaded.face = std::move(face);
   loaded.file = std::move(file);  // the bytes, which the face goes on reading, stay where they are
 }
 
 float FontLibrary::Width(Font font, std::string_view line) {
+  auto& widths = _fonts.at(static_cast<std::size_t>(font)).widths;
+  if (const auto known = widths.find(line); known != widths.end()) return known->second;
+  if (widths.size() == kMostWidths) widths.clear();
   Set(font, line);
+  widths.emplace(line, _width);
   return _width;
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/renderer.h"
@@ -38,6 +40,8 @@ class FontLibrary final : public Typesetter {
   struct Loaded {
     Bytes file;
     std::unique_ptr<Typeface> face;
+    /// A text that is being typed asks for the same words again with every letter.
+    std::map<std::string, float, std::less<>> widths;
   };
 
   Typeface& _Own(Font font);
