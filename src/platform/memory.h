@@ -3,7 +3,9 @@
 
 namespace tolvaret::platform {
 
-/// Left to itself, glibc learns from the first decoded backdrop to hold on to blocks of that size, in every thread.
+/// Left to itself, glibc keeps the memory of freed pictures, in a heap for each thread that has decoded one.
 void ReturnLargeBlocksAtOnce();
+/// Gives the gaps in the heap back to the system. Too slow to do in every frame.
+void ReturnUnusedMemory();
 
 }  // namespace tolvaret::platform

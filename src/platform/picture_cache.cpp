@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <future>
+#include <glm/common.hpp>
+#include <map>
 #include <stdexcept>
 #include <thread>
 #include <utility>
 
-#include "engine/game_time.h"
 #include "platform/picture_file.h"
 
 namespace tolvaret::platform {
@@ -17,9 +19,8 @@ namespace {
 constexpr float kDensest = 2.05f;
 constexpr int kMostHalvings = 5;
 
-constexpr std::size_t kRoomyTextureBytes = 16 << 20;
-constexpr std::int64_t kIdleFrames = 30 * kFramesPerSecond;
-constexpr std::int64_t kIdleFramesWhenCrowded = kFramesPerSecond;
+/// Textures that are not on the screen are kept while all together hold no more pixels than so many screens.
+constexpr std::size_t kScreensOfRoom = 3;
 constexpr std::size_t kMostThreads = 6;
 
 int HalvingsFor(Vec2 pixels, Vec2 screenSize) {
@@ -30,61 +31,91 @@ int HalvingsFor(Vec2 pixels, Vec2 screenSize) {
   return halvings;
 }
 
+/// The pixels that a part of a picture is filtered from. The corner lies at even numbers, as the decoder needs it.
+SDL_Rect BoxAround(const Rect& part, glm::ivec2 pixels) {
+  constexpr int kMargin = 2;
+  const glm::ivec2 topLeft = glm::floor(Vec2(part.min.x, 1 - part.max.y) * Vec2(pixels));
+  const glm::ivec2 bottomRight = glm::ceil(Vec2(part.max.x, 1 - part.min.y) * Vec2(pixels));
+  const glm::ivec2 min = glm::max(topLeft - kMargin, 0) / 2 * 2, max = glm::min(bottomRight + kMargin, pixels);
+  return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+bool Holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+/// With room for the frame. For a side that is a power of two, Mesa would stop the game to compile another shader.
+glm::ivec2 TextureSizeFor(const Bitmap& bitmap) {
+  const auto side = [](unsigned framed) { return std::has_single_bit(framed) ? framed + 1 : framed; };
+  return {side(bitmap.Size().x + 2), side(bitmap.Size().y + 2)};
+}
+
 std::runtime_error Damaged(const std::string& name) {
   return std::runtime_error("the picture " + name + " is damaged");
 }
 
-/// Shares the jobs out between this thread and a few more, and returns when all are done.
+/// Shares the jobs out between a few threads, which this one joins after `meanwhile`, and returns when all are done.
 template <class Job>
-void RunAll(std::vector<Job>& jobs) {
+void RunAll(std::vector<Job>& jobs, const std::function<void()>& meanwhile) {
   std::atomic<std::size_t> next = 0;
   const auto work = [&] {
     for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i].Run();
   };
   const std::size_t threads = std::min<std::size_t>({jobs.size(), std::thread::hardware_concurrency(), kMostThreads});
   std::vector<std::future<void>> others;
-  for (std::size_t i = 1; i < threads; ++i) others.push_back(std::async(work));
+  for (std::size_t i = meanwhile ? 0 : 1; i < threads; ++i) others.push_back(std::async(work));
+  if (meanwhile) meanwhile();
   work();
   for (std::future<void>& other : others) other.get();
 }
 
 }  // namespace
 
-void PictureCache::BeginFrame() {
-  ++_frame;
-  _jobs.clear();
-  const std::int64_t limit = _TextureBytes() > kRoomyTextureBytes ? kIdleFramesWhenCrowded : kIdleFrames;
-  for (auto& [picture, entry] : _entries) {
-    std::erase_if(entry.levels, [&](const auto& numbered) {
-      const Level& level = numbered.second;
-      return !level.texture || _frame - level.lastDrawn > limit;
-    });
-  }
-  std::erase_if(_entries, [](const auto& pictured) { return pictured.second.levels.empty(); });
+Rect PictureCache::Level::TexelsOf(const Rect& part) const {
+  const auto place = [&](float x, float y) {
+    return (Vec2(x, 1 - y) * extent - Vec2(box.x, box.y) + 1.f) / Vec2(texture->Size());
+  };
+  return {place(part.min.x, part.max.y), place(part.max.x, part.min.y)};
 }
 
-const PictureCache::Level& PictureCache::Request(const PictureRef& picture, Vec2 screenSize) {
+std::size_t PictureCache::Level::Memory() const { return sizeof(Pixel) * box.w * box.h >> 2 * halvings; }
+
+void PictureCache::BeginFrame(const Viewport& viewport) {
+  ++_frame;
+  _room = kScreensOfRoom * sizeof(Pixel) * viewport.pixels.x * viewport.pixels.y;
+  // What a frame that failed has asked for was never made.
+  if (!std::exchange(_jobs, {}).empty()) _Forget([](const Level& level) { return !level.texture; });
+}
+
+const PictureCache::Level& PictureCache::Request(const PictureRef& picture, Vec2 screenSize, const Rect& part) {
   Entry& entry = _EntryOf(picture);
   const int halvings = HalvingsFor(entry.pixels, screenSize);
-  const auto [numbered, isNew] = entry.levels.try_emplace(halvings);
-  Level& level = numbered->second;
-  if (isNew) {
-    level.extent = Vec2(entry.pixels) / static_cast<float>(1 << halvings);
-    _jobs.push_back({&level, picture->name, picture->readFile(), halvings});
+  const SDL_Rect needed = BoxAround(part, entry.pixels);
+  auto level = std::ranges::find_if(
+      entry.levels, [&](const Level& made) { return made.halvings == halvings && Holds(made.box, needed); });
+  if (level == entry.levels.end()) {
+    // A picture that comes back for another part is on the move, or the window is: better all of it, once.
+    const bool crop = halvings == 0 && entry.levels.empty();
+    const SDL_Rect box = crop ? needed : SDL_Rect{0, 0, entry.pixels.x, entry.pixels.y};
+    level = entry.levels.insert(level, {halvings, Vec2(entry.pixels) / static_cast<float>(1 << halvings), box});
+    _jobs.push_back({&*level, picture->name, picture->readFile()});
   }
-  level.lastDrawn = _frame;
-  return level;
+  level->lastDrawn = _frame;
+  return *level;
 }
 
-void PictureCache::MakeRequested() {
+void PictureCache::MakeRequested(const std::function<void()>& meanwhile) {
   if (_jobs.empty()) return;
-  std::vector<Job> jobs = std::exchange(_jobs, {});
-  RunAll(jobs);
-  for (Job& job : jobs) {
+  // The largest first, or it would still be decoding when all the others are done.
+  std::ranges::sort(_jobs, std::greater(), [](const Job& job) { return job.level->Memory(); });
+  RunAll(_jobs, meanwhile);
+  for (Job& job : _jobs) {
     const std::optional<Bitmap> bitmap = std::exchange(job.result, std::nullopt);
     if (!bitmap) throw Damaged(job.name);
-    job.level->texture.emplace(_renderer, _blending, bitmap->Size() + 2).WriteFramed({0, 0}, *bitmap);
+    job.level->texture.emplace(_renderer, _blending, TextureSizeFor(*bitmap)).WriteFramed({0, 0}, *bitmap);
   }
+  _jobs.clear();
 }
 
 void PictureCache::Clear() {
@@ -93,9 +124,9 @@ void PictureCache::Clear() {
 }
 
 void PictureCache::Job::Run() {
-  result = DecodeForDrawing(file);
+  result = DecodeForDrawing(file, level->box);
   if (!result) return;
-  for (int i = 0; i < halvings; ++i) result = result->Halved();
+  for (int i = 0; i < level->halvings; ++i) result = result->Halved();
   level->opaque = result->Opaque();
 }
 
@@ -106,13 +137,27 @@ PictureCache::Entry& PictureCache::_EntryOf(const PictureRef& picture) {
   return _entries.emplace(picture, Entry{*pixels}).first->second;
 }
 
-std::size_t PictureCache::_TextureBytes() const {
-  std::size_t bytes = 0;
+std::size_t PictureCache::MakeRoom() {
+  if (_jobs.empty()) return 0;
+  std::map<std::int64_t, std::size_t, std::greater<>> memoryByFrame;
   for (const auto& [picture, entry] : _entries) {
-    for (const auto& [halvings, level] : entry.levels)
-      bytes += sizeof(Pixel) * static_cast<std::size_t>(level.extent.x * level.extent.y);
+    for (const Level& level : entry.levels) memoryByFrame[level.lastDrawn] += level.Memory();
   }
-  return bytes;
+  std::int64_t oldestKept = _frame;
+  std::size_t total = 0, kept = 0;
+  for (const auto& [frame, memory] : memoryByFrame) {
+    total += memory;
+    if (total > _room && frame != _frame) continue;
+    oldestKept = frame;
+    kept = total;
+  }
+  _Forget([&](const Level& level) { return level.lastDrawn < oldestKept; });
+  return total - kept;
+}
+
+void PictureCache::_Forget(const std::function<bool(const Level&)>& unwanted) {
+  for (auto& [picture, entry] : _entries) entry.levels.remove_if(unwanted);
+  std::erase_if(_entries, [](const auto& pictured) { return pictured.second.levels.empty(); });
 }
 
 }  // namespace tolvaret::platform

@@ -64,12 +64,17 @@ std::optional<glm::ivec2> WebpSize(File file) {
 }
 
 /// Through SDL_image a backdrop would be decoded, converted and premultiplied in three passes and two copies.
-std::optional<Bitmap> DecodeWebp(File file, glm::ivec2 size) {
-  Bitmap bitmap(size);
+std::optional<Bitmap> DecodeWebp(File file, const SDL_Rect& box) {
+  Bitmap bitmap({box.w, box.h});
   const SDL_Surface& surface = *bitmap.Surface();
   WebPDecoderConfig config;
   if (WebPInitDecoderConfig(&config) == 0) return std::nullopt;
   config.options.use_threads = 1;  // libwebp does so for large pictures only
+  config.options.use_cropping = 1;
+  config.options.crop_left = box.x;
+  config.options.crop_top = box.y;
+  config.options.crop_width = box.w;
+  config.options.crop_height = box.h;
   config.output.colorspace = MODE_rgbA;
   config.output.is_external_memory = 1;
   config.output.u.RGBA = {static_cast<std::uint8_t*>(surface.pixels), surface.pitch,
@@ -94,11 +99,18 @@ std::optional<glm::ivec2> PictureSize(File file) {
   return size ? size : ForeignSize(file);
 }
 
-std::optional<Bitmap> DecodeForDrawing(File file) {
-  if (const std::optional<glm::ivec2> size = WebpSize(file)) return DecodeWebp(file, *size);
-  std::optional<Bitmap> bitmap = DecodeForeignPicture(file);
-  if (bitmap) bitmap->Premultiply();
+std::optional<Bitmap> DecodeForDrawing(File file, const SDL_Rect& box) {
+  if (WebpSize(file)) return DecodeWebp(file, box);
+  const std::optional<Bitmap> whole = DecodeForeignPicture(file);
+  if (!whole || box.x + box.w > whole->Size().x || box.y + box.h > whole->Size().y) return std::nullopt;
+  Bitmap bitmap = whole->Cropped(box);
+  bitmap.Premultiply();
   return bitmap;
+}
+
+std::optional<Bitmap> DecodeForDrawing(File file) {
+  const std::optional<glm::ivec2> size = PictureSize(file);
+  return size ? DecodeForDrawing(file, {0, 0, size->x, size->y}) : std::nullopt;
 }
 
 std::optional<Bitmap> DecodeForeignPicture(File file) {

@@ -16,6 +16,8 @@ bool IsPng(std::span<const std::uint8_t> file);
 std::optional<glm::ivec2> PictureSize(std::span<const std::uint8_t> file);
 /// The premultiplied pixels of a Picture's file; empty when it is damaged. Several threads may decode at once.
 std::optional<Bitmap> DecodeForDrawing(std::span<const std::uint8_t> file);
+/// The same for a box within the picture, whose corner lies at even numbers.
+std::optional<Bitmap> DecodeForDrawing(std::span<const std::uint8_t> file, const SDL_Rect& box);
 /// Empty for anything but a whole PNG or JPEG within the limit, which is checked before any pixel is decoded.
 std::optional<Bitmap> DecodeForeignPicture(std::span<const std::uint8_t> file);
 Bytes EncodePng(const Bitmap& bitmap);

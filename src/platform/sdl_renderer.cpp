@@ -4,11 +4,17 @@
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <utility>
+
+#include "platform/memory.h"
 
 namespace tolvaret::platform {
 namespace {
 
 using Corners = std::array<Vec2, 4>;
+
+constexpr Rect kWhole{{0, 0}, {1, 1}};
+constexpr std::size_t kWorthWaitingFor = 2 << 20;  // bytes of freed textures
 
 /// Where the picture's own axes point on the canvas, each as long as the whole picture is there.
 std::array<Vec2, 2> AxesOf(const Quad& quad) {
@@ -51,16 +57,27 @@ Quad WithEdges(Quad quad, Vec2 extent, glm::bvec2 soft) {
 /// SDL's software renderer overflows, and garbles the picture, on a triangle much larger than this many pixels a side.
 constexpr float kLargestSoftwareQuad = 256;
 
-/// One of `count` by `count` equal pieces.
-Quad PieceOf(const Quad& quad, Vec2 place, float count) {
-  const Rect share{place / count, (place + 1.f) / count};
-  const Affine map{quad.corners[1] - quad.corners[0], quad.corners[3] - quad.corners[0], quad.corners[0]};
-  return Quad::Of(map, share, {quad.part.At(share.min), quad.part.At(share.max)});
+Affine MapOf(const Quad& quad) {
+  return {quad.corners[1] - quad.corners[0], quad.corners[3] - quad.corners[0], quad.corners[0]};
 }
 
-Rect TexelsOf(const Rect& part, Vec2 extent, const Texture& texture) {
-  const auto place = [&](float x, float y) { return (Vec2(x, 1 - y) * extent + 1.f) / Vec2(texture.Size()); };
-  return {place(part.min.x, part.max.y), place(part.max.x, part.min.y)};
+/// `share` runs from 0 to 1 each way over the quad.
+Quad PieceOf(const Quad& quad, const Rect& share) {
+  return Quad::Of(MapOf(quad), share, {quad.part.At(share.min), quad.part.At(share.max)});
+}
+
+bool Covers(const Quad& quad, const Rect& canvas) {
+  return IsUpright(quad) && MapOf(quad).Bounds(kWhole).Intersection(canvas) == canvas;
+}
+
+/// A backdrop is painted for every shape of screen, so it overhangs this one.
+Quad WithoutOverhang(const Quad& backdrop, const Rect& canvas) {
+  return PieceOf(backdrop, MapOf(backdrop).Inverse().Bounds(canvas).Intersection(kWhole));
+}
+
+bool IsWhole(Vec2 pixels) {
+  constexpr float kTolerance = 0.01f;
+  return glm::distance(pixels, glm::round(pixels)) < kTolerance;
 }
 
 }  // namespace
@@ -73,7 +90,7 @@ void SdlRenderer::BeginFrame(const Viewport& viewport) {
   _toScreen = {{_pixelsPerUnit, 0}, {0, -_pixelsPerUnit}, viewport.ToPixel({0, 0})};
   _canvas = {viewport.CanvasSize() * -0.5f, viewport.CanvasSize() * 0.5f};
 
-  _pictures.BeginFrame();
+  _pictures.BeginFrame(viewport);
   _drawing.clear();
 
   // On a screen beyond the canvas's range of shapes, this is what shows beside it.
@@ -96,8 +113,15 @@ void SdlRenderer::DrawQuads(const PictureRef& picture, std::span<const Quad> qua
     return;
   }
   std::erase_if(kept, [](const Quad& quad) { return quad.part.Empty(); });
+  const bool isBackdrop = kept.size() == 1 && Covers(kept.front(), _canvas);
+  if (isBackdrop) kept.front() = WithoutOverhang(kept.front(), _canvas);
+  const Rect shown = isBackdrop ? kept.front().part : kWhole;
   // The first quad of a nine-slice picture is a corner, which is never stretched.
-  const PictureCache::Level* level = &_pictures.Request(picture, _ScreenSize(kept.front()));
+  const PictureCache::Level* level = &_pictures.Request(picture, _ScreenSize(kept.front()), shown);
+  if (isBackdrop && level->opaque && color.a >= 1 && blend == Blend::Normal && _clip == _canvas) {
+    _drawing.clear();  // none of it would show
+    SetClip(_canvas);
+  }
   _drawing.emplace_back([=, this, kept = std::move(kept)] { _Paint(*level, kept, color, blend); });
 }
 
@@ -111,7 +135,11 @@ void SdlRenderer::DrawText(Font font, float size, std::string_view line, const A
 }
 
 void SdlRenderer::EndFrame() {
-  _pictures.MakeRequested();
+  if (_pictures.MakeRoom() >= kWorthWaitingFor) _DrawSpecks();
+  std::function<void()> meanwhile;
+  // The driver compiles a shader at its first use, which takes about as long as the first backdrop takes to decode.
+  if (!std::exchange(_hasDrawn, true)) meanwhile = [this] { _DrawSpecks(); };
+  _pictures.MakeRequested(meanwhile);
   for (const std::function<void()>& draw : _drawing) draw();
   _drawing.clear();
 }
@@ -119,16 +147,21 @@ void SdlRenderer::EndFrame() {
 void SdlRenderer::ReleasePictures() {
   _pictures.Clear();
   _glyphs.reset();
+  if (_hasDrawn) _DrawSpecks();
+}
 
-  // The driver holds on to the textures it last drew with. Unless it draws with another, and finishes, the old scene's
-  // pictures are still in memory when the new one's arrive.
+void SdlRenderer::_DrawSpecks() {
   Texture speck(_renderer, _blending, {3, 3});
   speck.WriteFramed({0, 0}, Bitmap({1, 1}));
-  SDL_SetTextureBlendMode(speck.Get(), _blending.Mode(Blend::Normal));
-  _Submit(speck.Get(), Quad::Of({}, {{0, 0}, {2, 2}}).corners, {}, {});
+  for (const bool asBackdrop : {true, false}) {
+    speck.SetFiltered(!asBackdrop);
+    SDL_SetTextureBlendMode(speck.Get(), asBackdrop ? SDL_BLENDMODE_NONE : _blending.Mode(Blend::Normal));
+    _Submit(speck.Get(), Quad::Of({}, {{0, 0}, {2, 2}}).corners, {}, {0, 0, 0, SDL_ALPHA_OPAQUE});
+  }
   const SDL_Rect corner{0, 0, 1, 1};
   Pixel ignored;
   SDL_RenderReadPixels(_renderer, &corner, Bitmap::kFormat, &ignored, sizeof ignored);
+  ReturnUnusedMemory();
 }
 
 void SdlRenderer::_ApplyClip(const Rect& clip) {
@@ -150,16 +183,20 @@ void SdlRenderer::_Paint(const PictureCache::Level& level, std::span<const Quad>
   const bool solid = level.opaque && upright;
   const bool covers = solid && blend == Blend::Normal && color.a >= 1;
   SDL_SetTextureBlendMode(texture.Get(), covers ? SDL_BLENDMODE_NONE : _blending.Mode(blend));
+  // Without a graphics card, filtering a backdrop is a good part of the whole frame's work.
+  const bool exact = covers && quads.size() == 1 && _IsPixelForPixel(level, quads.front());
+  texture.SetFiltered(!exact);
 
   const SDL_Color vertexColor = _blending.VertexColor(color, blend);
   for (const Quad& quad : quads) {
     const glm::bvec2 reduced = glm::lessThan(_ScreenSize(quad), level.extent);
-    const Quad edged = WithEdges(quad, level.extent, upright && !solid ? reduced : glm::bvec2(!upright));
+    const Quad edged = exact ? quad : WithEdges(quad, level.extent, upright && !solid ? reduced : glm::bvec2(!upright));
     const float diagonal = glm::distance(quad.corners[0], quad.corners[2]) * _pixelsPerUnit;
     const int count = _blending.Premultiplied() ? 1 : 1 + static_cast<int>(diagonal / kLargestSoftwareQuad);
     for (int i = 0; i < count * count; ++i) {
-      const Quad piece = count == 1 ? edged : PieceOf(edged, glm::ivec2(i % count, i / count), count);
-      _Submit(texture.Get(), piece.corners, TexelsOf(piece.part, level.extent, texture), vertexColor);
+      const Vec2 place(i % count, i / count);
+      const Quad piece = count == 1 ? edged : PieceOf(edged, {place / Vec2(count), (place + 1.f) / Vec2(count)});
+      _Submit(texture.Get(), piece.corners, level.TexelsOf(piece.part), vertexColor);
     }
   }
 }
@@ -182,6 +219,12 @@ void SdlRenderer::_Write(Font font, std::string_view line, const Affine& emsToCa
 Vec2 SdlRenderer::_ScreenSize(const Quad& quad) const {
   const std::array<Vec2, 2> axes = AxesOf(quad);
   return Vec2(glm::length(axes[0]), glm::length(axes[1])) * _pixelsPerUnit;
+}
+
+bool SdlRenderer::_IsPixelForPixel(const PictureCache::Level& level, const Quad& quad) const {
+  const Vec2 size = _ScreenSize(quad);
+  return IsWhole(size) && glm::round(size) == level.extent && IsWhole(_toScreen * quad.corners[0]) &&
+         IsWhole(quad.part.min * level.extent);
 }
 
 void SdlRenderer::_Submit(SDL_Texture* texture, const Corners& corners, const Rect& texels, SDL_Color color) {

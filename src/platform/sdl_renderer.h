@@ -26,12 +26,16 @@ class SdlRenderer final : public Renderer {
   void ReleasePictures() override;
 
  private:
+  /// Draws next to nothing, once as a backdrop and once as any other picture, and waits until the driver has done so.
+  /// Only then does the driver let go of the freed textures that it last drew with.
+  void _DrawSpecks();
   void _ApplyClip(const Rect& clip);
   void _Fill(std::span<const Quad> quads, Color color, Blend blend);
   void _Paint(const PictureCache::Level& level, std::span<const Quad> quads, Color color, Blend blend);
   void _Write(Font font, std::string_view line, const Affine& emsToCanvas, Color color);
   /// How many pixels of the screen the whole picture would cover, at the scale of this part of it.
   Vec2 _ScreenSize(const Quad& quad) const;
+  bool _IsPixelForPixel(const PictureCache::Level& level, const Quad& quad) const;
   /// `texels` runs from the top left corner of the texture, 0 to 1 each way.
   void _Submit(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const Rect& texels, SDL_Color color);
 
@@ -41,6 +45,7 @@ class SdlRenderer final : public Renderer {
   PictureCache _pictures;
   std::optional<GlyphAtlas> _glyphs;  // made by the first text of a scene, for the size of the screen
 
+  bool _hasDrawn = false;
   Affine _toScreen;
   float _pixelsPerUnit = 1;
   Rect _canvas, _clip;

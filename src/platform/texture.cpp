@@ -36,11 +36,20 @@ SDL_Color Blending::VertexColor(Color color, Blend blend) const {
 }
 
 Texture::Texture(SDL_Renderer* renderer, const Blending& blending, glm::ivec2 size)
-    : _texture(SDL_CreateTexture(renderer, Bitmap::kFormat, SDL_TEXTUREACCESS_STATIC, size.x, size.y)),
+    : _renderer(renderer),
+      _texture(SDL_CreateTexture(renderer, Bitmap::kFormat, SDL_TEXTUREACCESS_STATIC, size.x, size.y)),
       _size(size),
       _premultiplied(blending.Premultiplied()) {
   if (!_texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
   SDL_SetTextureScaleMode(Get(), SDL_ScaleModeLinear);
+}
+
+void Texture::SetFiltered(bool filtered) const {
+  const SDL_ScaleMode wanted = filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+  SDL_ScaleMode present{};
+  if (SDL_GetTextureScaleMode(Get(), &present) == 0 && present == wanted) return;
+  SDL_RenderFlush(_renderer);  // the change would overtake what is waiting to be drawn
+  SDL_SetTextureScaleMode(Get(), wanted);
 }
 
 void Texture::WriteFramed(glm::ivec2 at, const Bitmap& bitmap) {

@@ -29,12 +29,15 @@ class Texture {
 
   SDL_Texture* Get() const { return _texture.get(); }
   glm::ivec2 Size() const { return _size; }
+  /// Linear filtering, or none.
+  void SetFiltered(bool filtered) const;
   /// Writes premultiplied pixels with a clear frame one pixel wide around them; `at` is the frame's corner.
   void WriteFramed(glm::ivec2 at, const Bitmap& bitmap);
 
  private:
   void _Write(glm::ivec2 at, const Bitmap& bitmap);
 
+  SDL_Renderer* _renderer;
   Owned<SDL_Texture, SDL_DestroyTexture> _texture;
   glm::ivec2 _size;
   bool _premultiplied;

@@ -63,6 +63,7 @@ Display::Display(Kind kind) : _kind(kind), _video(StartVideo(kind)) {
 
 Window::Window(const Display& display, glm::ivec2 size) {
   const bool desktop = display.IsDesktop();
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // all is drawn back to front
   // Asking for OpenGL at once saves the renderer from making the window a second time.
   for (const Uint32 graphics : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
     const Uint32 flags = graphics | (desktop ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
@@ -94,7 +95,7 @@ bool Window::Minimised() const {
 
 void Window::SetIcon(const Picture& picture) {
   const std::optional<Bitmap> icon = DecodeForDrawing(picture.readFile());
-  if (icon) SDL_SetWindowIcon(_window.get(), icon->Unpremultiplied().Surface());
+  if (icon) SDL_SetWindowIcon(_window.get(), icon->Halved().Unpremultiplied().Surface());
 }
 
 Bitmap Window::Capture() const {

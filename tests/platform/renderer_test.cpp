@@ -65,6 +65,19 @@ TEST_F(RendererTest, ABackdropIsSolidUpToTheBlackBars) {
   EXPECT_EQ(Count(screen, Lit), 1680 * 720);
 }
 
+TEST_F(RendererTest, AnOverhangingBackdropShowsTheRightPartAlsoAfterItMoves) {
+  const PictureRef band = MakePicture(
+      2000, [](int x, int y) { return x >= 1000 && x < 1100 && y >= 700 && y < 1000 ? kWhitePixel : kBlackPixel; });
+  for (const Vec2 shift : {Vec2(0, 0), Vec2(-150, -200), Vec2(0, 0)}) {
+    renderer.BeginFrame(window.viewport());
+    Draw(nullptr, canvas);
+    Draw(band, {{-1000, -1000}, {1000, 1000}}, Affine::Translation(shift));
+    Draw(nullptr, {{-800, 0}, {-790, 10}});
+    EXPECT_EQ(Count({shift, shift + Vec2(100, 300)}, Dimmed), 0);
+    EXPECT_EQ(Count(canvas, Lit), 100 * 300 + 10 * 10);
+  }
+}
+
 TEST_F(RendererTest, ClearPixelsLeaveNoDarkFringe) {
   const PictureRef dots = MakePicture(64, [](int x, int y) { return (x + y) % 3 == 0 ? kWhitePixel : Pixel{}; });
   Draw(nullptr, canvas);
