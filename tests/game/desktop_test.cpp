@@ -20,6 +20,7 @@
 #include "platform/sqlite_preferences.h"
 #include "support/child_process.h"
 #include "support/temporary_folder.h"
+#include "support/x_server.h"
 
 namespace tolvaret {
 namespace {
@@ -29,18 +30,7 @@ using Command = std::vector<std::string>;
 
 class DesktopTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string display;
-    // The server's warnings come by the same way as the number of its display.
-    do {
-      display = _server.ReadLine();
-      ASSERT_NE(display, "") << "Xvfb did not start";
-    } while (std::isdigit(static_cast<unsigned char>(display.front())) == 0);
-    setenv("DISPLAY", (":" + std::to_string(std::stoi(display))).c_str(), 1);
-    setenv("SDL_AUDIODRIVER", "none-such", 1);
-    unsetenv("SDL_VIDEODRIVER");
-    unsetenv("WAYLAND_DISPLAY");
-  }
+  void SetUp() override { setenv("SDL_AUDIODRIVER", "none-such", 1); }
 
   static Command Game(const std::filesystem::path& dataFolder, const std::string& size = "640x360") {
     return {platform::LocalFiles("").ApplicationFolder() / "tolvaret", "--data-dir", dataFolder, "--size", size};
@@ -57,8 +47,7 @@ class DesktopTest : public testing::Test {
   TemporaryFolder folder;
 
  private:
-  ChildProcess _server{
-      Command{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"}};
+  XServer _server;
 };
 
 TEST_F(DesktopTest, RunsWithoutSoundKeepsASecondCopyOutAndClosesCleanly) {

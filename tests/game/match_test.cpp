@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "autoplay/introductions.h"
 #include "core/color_type_manager.h"
 #include "match/dealcards.h"
 #include "match/player_manager.h"
@@ -99,14 +100,7 @@ drive::Referee& MatchTest::referee() {
 
 void MatchTest::SkipIntroductions() {
   if (game().Scene() != "loading") Kill();
-  Data().SetGuide(false);
-  Data().SetStepTutorial(-1);
-  for (const VeltoGameType mode : kModes) {
-    ChooseMode(mode);
-    Data().SetGuideText(false);
-    Data().SetRulesUnlock(mode, true);
-  }
-  UntilScene("menu");
+  drive::SkipIntroductions(game());
 }
 
 void MatchTest::Save(const Situation& situation) {

@@ -32,13 +32,25 @@ class ChildProcess {
     close(ends[1]);
     _output = ends[0];
   }
-  explicit ChildProcess(const std::vector<std::string>& command) : ChildProcess([&] { _Become(command); }) {}
+  explicit ChildProcess(const std::vector<std::string>& command) : ChildProcess([&] { Become(command); }) {}
   ~ChildProcess() {
     if (_id > 0) Stop(SIGTERM);
     close(_output);
   }
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
+
+  /// Turns this process into the command.
+  [[noreturn]] static void Become(std::vector<std::string> command) {
+    std::vector<char*> words;
+    for (std::string& word : command) words.push_back(word.data());
+    words.push_back(nullptr);
+    execvp(words[0], words.data());
+    std::perror(words[0]);
+    _exit(EXIT_FAILURE);
+  }
+
+  pid_t Id() const { return _id; }
 
   /// With its line break; empty at the end of the output.
   std::string ReadLine() const {
@@ -67,14 +79,6 @@ class ChildProcess {
   [[noreturn]] static void _RunAndExit(const std::function<void()>& body) noexcept {
     body();
     _exit(EXIT_SUCCESS);
-  }
-  static void _Become(std::vector<std::string> command) {
-    std::vector<char*> words;
-    for (std::string& word : command) words.push_back(word.data());
-    words.push_back(nullptr);
-    execvp(words[0], words.data());
-    std::perror(words[0]);
-    _exit(EXIT_FAILURE);
   }
 
   pid_t _id = 0;
