@@ -14,8 +14,10 @@ class CurlLibrary {
   /// Throws when the library is not installed.
   CurlLibrary() = default;
 
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument is the name of a member
 #define TOLVARET_CURL_FUNCTION(name) \
   decltype(&curl_##name) name = reinterpret_cast<decltype(&curl_##name)>(_Find("curl_" #name))
+  // NOLINTEND(bugprone-macro-parentheses)
   TOLVARET_CURL_FUNCTION(global_init);
   TOLVARET_CURL_FUNCTION(global_cleanup);
   TOLVARET_CURL_FUNCTION(easy_init);
