@@ -6,14 +6,14 @@
 
 #include "engine/device.h"
 #include "engine/random.h"
-#include "soak/session.h"
+#include "soak/sitting.h"
 #include "soak/workers.h"
 #include "soak/write_sweep.h"
 
 namespace tolvaret::soak {
 namespace {
 
-constexpr int kMatchesPerSession = 10;
+constexpr int kMatchesPerSitting = 10;
 
 struct Order {
   int matches = 100;
@@ -21,17 +21,17 @@ struct Order {
   bool kills = false, damage = false, monkey = false;
   int stride = 0;  // of a write sweep; 0 for none
 
-  int Sessions() const { return stride > 0 ? matches : (matches - 1) / kMatchesPerSession + 1; }
+  int Sittings() const { return stride > 0 ? matches : (matches - 1) / kMatchesPerSitting + 1; }
 
-  void Run(int session, const std::filesystem::path& folder, Tally& tally) const {
-    const std::uint64_t own = Random(Random(seed).Next() + session).Next();
+  void Run(int sitting, const std::filesystem::path& folder, Tally& tally) const {
+    const std::uint64_t own = Random(Random(seed).Next() + sitting).Next();
     if (stride > 0) {
       // Any twenty matches in a row are all the modes at all the table sizes.
-      const int players = 2 + session % (kSeatCount - 1);
-      RunWriteSweep({own, kModes[session % kModeCount], players, stride}, folder, tally);
+      const int players = 2 + sitting % (kSeatCount - 1);
+      RunWriteSweep({own, kModes[sitting % kModeCount], players, stride}, folder, tally);
     } else {
-      const int share = std::min(kMatchesPerSession, matches - session * kMatchesPerSession);
-      RunSession({own, share, kills, damage, monkey}, folder, tally);
+      const int share = std::min(kMatchesPerSitting, matches - sitting * kMatchesPerSitting);
+      RunSitting({own, share, kills, damage, monkey}, folder, tally);
     }
   }
 
@@ -43,12 +43,12 @@ struct Order {
 };
 
 int Soak(const Order& order, const std::string& program, int jobs, std::optional<int> only) {
-  if (only >= order.Sessions()) throw std::invalid_argument("so few matches have no such session");
+  if (only >= order.Sittings()) throw std::invalid_argument("so few matches have no such sitting");
   const Work work{
-      [&](int session, const std::filesystem::path& folder, Tally& tally) { order.Run(session, folder, tally); },
-      [&](int session) { return program + order.Arguments() + " --session " + std::to_string(session); }};
-  const Outcome outcome = only ? RunHere(work, *only) : RunSideBySide(work, order.Sessions(), jobs);
-  std::cout << outcome.tally << outcome.failures << " sessions failed\n";
+      [&](int sitting, const std::filesystem::path& folder, Tally& tally) { order.Run(sitting, folder, tally); },
+      [&](int sitting) { return program + order.Arguments() + " --sitting " + std::to_string(sitting); }};
+  const Outcome outcome = only ? RunHere(work, *only) : RunSideBySide(work, order.Sittings(), jobs);
+  std::cout << outcome.tally << outcome.failures << " sittings failed\n";
   return outcome.failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
 
   soak::Order order;
   int jobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-  std::optional<int> session;
+  std::optional<int> sitting;
   const CLI::Range positive(1, std::numeric_limits<int>::max(), "POSITIVE");
 
   CLI::App arguments("Plays Tolvaret without a window, and checks the cards, the store and the gold at every frame.");
@@ -74,11 +74,11 @@ int main(int argc, char** argv) {
       ->check(positive)
       ->excludes(kills, monkey);
   arguments.add_option("--jobs", jobs, "Processes to run at once; changes no result")->check(positive);
-  arguments.add_option("--session", session, "Run only this session, in this process")->check(CLI::NonNegativeNumber);
+  arguments.add_option("--sitting", sitting, "Run only this sitting, in this process")->check(CLI::NonNegativeNumber);
   CLI11_PARSE(arguments, argc, argv);
 
   try {
-    return soak::Soak(order, argv[0], jobs, session);
+    return soak::Soak(order, argv[0], jobs, sitting);
   } catch (const std::exception& error) {
     Log(std::string("tolvaret-soak: ") + error.what());
     return EXIT_FAILURE;

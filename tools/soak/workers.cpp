@@ -54,7 +54,7 @@ bool Attempt(const Work& work, int unit, const fs::path& folder, Tally& tally) {
     work.run(unit, folder, tally);
     return true;
   } catch (const std::exception& error) {
-    Log("session " + std::to_string(unit) + ": " + error.what());
+    Log("sitting " + std::to_string(unit) + ": " + error.what());
     return false;
   }
 }
@@ -91,7 +91,7 @@ void ReportFailure(const Work& work, int unit, int status) {
   const std::string how = !WIFSIGNALED(status)          ? "failed"
                           : WTERMSIG(status) == SIGALRM ? "hung"
                                                         : "crashed (" + std::string(strsignal(WTERMSIG(status))) + ")";
-  Log("session " + std::to_string(unit) + " " + how + "; to replay it: " + work.replayCommand(unit));
+  Log("sitting " + std::to_string(unit) + " " + how + "; to replay it: " + work.replayCommand(unit));
 }
 
 }  // namespace

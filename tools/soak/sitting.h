@@ -9,7 +9,7 @@
 
 namespace tolvaret::soak {
 
-struct SessionPlan {
+struct SittingPlan {
   std::uint64_t seed = 0;
   int matches = 0;
   bool kills = false;   // at random frames the game is killed or the table left
@@ -18,6 +18,6 @@ struct SessionPlan {
 };
 
 /// Throws at the first fault.
-void RunSession(const SessionPlan& plan, const std::filesystem::path& folder, Tally& tally);
+void RunSitting(const SittingPlan& plan, const std::filesystem::path& folder, Tally& tally);
 
 }  // namespace tolvaret::soak

@@ -1,4 +1,4 @@
-#include "soak/session.h"
+#include "soak/sitting.h"
 
 #include <array>
 #include <limits>
@@ -39,9 +39,9 @@ RunOptions RandomOptions(Random& dice) {
   return {.seed = dice.Next(), .viewport = {dice.Pick(kScreens)}, .ads = dice.Chance(kAdsChance)};
 }
 
-class Session {
+class Sitting {
  public:
-  Session(const SessionPlan& plan, const std::filesystem::path& folder, Tally& tally)
+  Sitting(const SittingPlan& plan, const std::filesystem::path& folder, Tally& tally)
       : _plan(plan),
         _folder(folder),
         _tally(tally),
@@ -153,13 +153,13 @@ class Session {
     return modes;
   }
 
-  /// The last matches of a session are the saved ones, so that every match begun is seen to end.
+  /// The last matches of a sitting are the saved ones, so that every match begun is seen to end.
   VeltoGameType _ChooseMode() {
     const std::vector<VeltoGameType> saved = _SavedModes();
     return _dice.Pick(std::ssize(saved) < _MatchesLeft() ? _OpenModes() : saved);
   }
 
-  SessionPlan _plan;
+  SittingPlan _plan;
   std::filesystem::path _folder;
   Tally& _tally;
   Random _dice;
@@ -170,8 +170,8 @@ class Session {
 
 }  // namespace
 
-void RunSession(const SessionPlan& plan, const std::filesystem::path& folder, Tally& tally) {
-  Session(plan, folder, tally).Run();
+void RunSitting(const SittingPlan& plan, const std::filesystem::path& folder, Tally& tally) {
+  Sitting(plan, folder, tally).Run();
 }
 
 }  // namespace tolvaret::soak
