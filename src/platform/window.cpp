@@ -9,6 +9,8 @@
 #ifdef __SANITIZE_ADDRESS__
 // Graphics drivers keep memory in their globals, which the leak checker would take for lost once they are unloaded.
 extern "C" int dlclose(void* /*library*/) { return 0; }
+// Where no session bus runs, SDL's failed attempt to reach one leaves a buffer inside libdbus.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 #endif
 
 namespace tolvaret::platform {
