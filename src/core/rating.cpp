@@ -30,9 +30,15 @@ VeltoRating::VeltoRating(Node& node)
 }
 
 void VeltoRating::CheckShowPopup() {
-  if (Data().GetCountWinRating() != kWinsBeforeAsking || !Data().GetLastGameIsWin()) return;
+  const int wins = Data().GetCountWinRating();
+  if (wins > kWinsBeforeAsking || !Data().GetLastGameIsWin()) return;
   const std::string answer = Data().GetRating();
-  if (answer == kNotAsked || answer == kLater || answer == kNoThanks) SwitchPopup(true);
+  if (answer == kNotAsked || answer == kLater || answer == kNoThanks) {
+    if (wins == kWinsBeforeAsking) SwitchPopup(true);
+  } else if (answer == kRateNow) {
+    // A player who has rated is never asked again; the answer is confirmed instead.
+    Data().SetRating(kRateNow);
+  }
 }
 
 // Forgetting the win keeps the popup from coming again until the next, which takes the count past its mark.
