@@ -17,6 +17,10 @@ struct LayoutError : std::runtime_error {
       : std::runtime_error(std::string(file) + ": \"" + std::string(name) + "\": " + cause.what()) {}
 };
 
+std::runtime_error UnknownParameter(const std::string& templateName, const std::string& key) {
+  return std::runtime_error("\"" + templateName + "\" has no parameter \"" + key + "\"");
+}
+
 Json Take(Json& object, const char* key, Json otherwise = nullptr) {
   const auto found = object.find(key);
   if (found == object.end()) return otherwise;
@@ -148,10 +152,7 @@ Json Layouts::_Resolve(Json node, int depth) {
   Json params = Take(base, "params", Json::object());
   const Json given = Take(node, "with", Json::object());
   for (const auto& [key, value] : given.items()) {
-    if (!params.contains(key)) {
-      throw std::runtime_error(
-          std::string("\"").append(name).append("\" has no parameter \"").append(key).append("\""));
-    }
+    if (!params.contains(key)) throw UnknownParameter(name, key);
     params[key] = value;
   }
   Substitute(base, params);

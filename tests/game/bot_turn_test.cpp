@@ -17,6 +17,7 @@ using enum VeltoColorType;
 using enum VeltoGameType;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 /// BotOne is on turn, and BotTwo after it keeps the assist out of the way.
@@ -192,6 +193,45 @@ TEST_F(BotTurn, TheSeatBeforeGloatsOverADrawUnlessItsCardWasAnAttack) {
     situation.turn = BotTwo;
     Stage(situation);
     EXPECT_EQ(game().engine().Scene()->Find("emoji-spot1")->Child(0)->Shown(), gloats) << top;
+  }
+}
+
+// The lines come by chance, so each case is played several times: one of its lines must come in some turn, and a wrong
+// line in none.
+TEST_F(BotTurn, WarnsOfAShortHandByItsHoldersSexAndComplainsFromTheSecondPassInARow) {
+  const Situation passing = With(BotFacing(NORMAL, "red-7", {"green-1"}), {"green-2", "green-3"});
+  Situation playing = BotFacing(NORMAL, "red-7", {"green-7", "green-1", "green-2", "green-3", "green-4"});
+  playing.hands[Player] = {"yellow-1", "yellow-2", "yellow-3"};
+  using Lines = std::vector<std::string>;
+  const Lines complaints{"CHANGE COLOR PLEASE", "LET ME GO"};
+  constexpr int kFemale = 1, kMale = 0;
+  struct Case {
+    const char* name;
+    const Situation& situation;
+    int avatar;        // of the human
+    int passesBefore;  // of the bot on turn
+    Lines said, never;
+  };
+  const std::vector<Case> cases{
+      {"a first pass", passing, kMale, 0, {}, complaints},
+      {"a second pass", passing, kMale, 1, complaints, {}},
+      {"a woman down to three cards", playing, kFemale, 0, {"STOP HER"}, {"STOP HIM"}},
+      {"a man down to three cards", playing, kMale, 0, {"STOP HIM"}, {"STOP HER"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool heard = false;
+    for (int round = 0; round < 10; ++round) {
+      Approach(c.situation);
+      Data().SetAvatarUser(Player, c.avatar);
+      SceneComponent<VeltoBotPlayCard>().StackCantPlay[BotOne] = c.passesBefore;
+      UntilPhase(TurnPhase::Advancing);
+      game().StepSeconds(0.6);  // a delayed line has come by now, and has not gone yet
+      const std::vector<std::string> texts = Texts();
+      for (const std::string& line : c.never) ASSERT_THAT(texts, Not(Contains(line)));
+      for (const std::string& line : c.said) heard = heard || testing::Value(texts, Contains(line));
+    }
+    EXPECT_EQ(heard, !c.said.empty());
   }
 }
 
