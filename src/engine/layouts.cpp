@@ -148,7 +148,10 @@ Json Layouts::_Resolve(Json node, int depth) {
   Json params = Take(base, "params", Json::object());
   const Json given = Take(node, "with", Json::object());
   for (const auto& [key, value] : given.items()) {
-    if (!params.contains(key)) throw std::runtime_error("\"" + name + "\" has no parameter \"" + key + "\"");
+    if (!params.contains(key)) {
+      throw std::runtime_error(
+          std::string("\"").append(name).append("\" has no parameter \"").append(key).append("\""));
+    }
     params[key] = value;
   }
   Substitute(base, params);
