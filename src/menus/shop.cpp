@@ -70,6 +70,8 @@ VeltoShop::VeltoShop(Node& node)
 
 void VeltoShop::TradeButton(int index) {
   const auto& [paid, received] = kDictIndexToTrade.at(index);
+  // Taking gold stops at 0, so a trade that the balance cannot pay would come cheaper.
+  if (!_IsEnough(paid.amount)) return;
   _SubMoney(paid.amount, paid.currency.mode);
   _AddMoney(received.amount, received.currency.mode);
   _CheckActive();

@@ -14,7 +14,7 @@ class VeltoShop final : public Popup {
  public:
   explicit VeltoShop(Node& node);
 
-  /// Carries out that row. Its button is enabled only while the human can pay.
+  /// Carries out that row, if the human can pay for it. Its button is enabled only then.
   void TradeButton(int index);
 
  private:

@@ -1,3 +1,6 @@
+#include "menus/shop.h"
+
+#include "engine/scene.h"
 #include "game/menu_test.h"
 
 namespace tolvaret {
@@ -53,6 +56,8 @@ TEST_F(ShopTest, RowsFollowTheBalance) {
   EXPECT_THAT(UsableRows(), ElementsAre(0, 1, 2, 3, 4, 5));
   game().Tap(Row(0));
   EXPECT_THAT(UsableRows(), IsEmpty());
+  SceneComponent<VeltoShop>().TradeButton(6);
+  EXPECT_EQ(Gold(), 8) << "a trade that the balance cannot pay changes nothing";
 
   Choose("shop.close");
   Choose("menu.gift");
