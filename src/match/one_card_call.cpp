@@ -84,6 +84,7 @@ void VeltoGamePlayManager::StartEffectVelto() {
 void VeltoGamePlayManager::StopEffectVelto() {
   _call._VeltoButton->SetActive(false);
   _call._IEEffectVelto.Stop();
+  ShowPulse(_call._VeltoButton, false);
 }
 
 Routine VeltoGamePlayManager::_ImageChangeVelto() {
