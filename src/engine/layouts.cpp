@@ -148,7 +148,11 @@ Json Layouts::_Resolve(Json node, int depth) {
   Json params = Take(base, "params", Json::object());
   const Json given = Take(node, "with", Json::object());
   for (const auto& [key, value] : given.items()) {
-    if (!params.contains(key)) throw std::runtime_error("\"" + name + "\" has no parameter \"" + key + "\"");
+    if (!params.contains(key)) {
+      std::string message = '"' + name;
+      message.append("\" has no parameter \"").append(key).append("\"");
+      throw std::runtime_error(message);
+    }
     params[key] = value;
   }
   Substitute(base, params);
