@@ -44,7 +44,14 @@ void Input::Dispatch(Node& root, const Viewport& viewport) {
     const auto under = [&] { return DisplayList(root).HitTest(point); };
     switch (event.kind) {
       case PointerDown: _Press(under(), point); break;
-      case PointerMove: _pressPoint ? _Move(point) : _Hover(under()); break;
+      case PointerMove:
+        if (_pressPoint) {
+          _Move(point);
+        } else {
+          _lastPoint = point;
+          _Hover(under());
+        }
+        break;
       case PointerUp: _Release(under(), point, false); break;
       case PointerGone:
         _Release(nullptr, _lastPoint, true);
@@ -60,6 +67,8 @@ void Input::Dispatch(Node& root, const Viewport& viewport) {
       case Enter: _Type(event); break;
     }
   }
+  // A popup that opens under a still pointer, or a button that goes away from it, ends the hover all the same.
+  if (_hovered && !_pressPoint) _Hover(DisplayList(root).HitTest(_lastPoint));
 }
 
 void Input::CaptureBackKey(Tracked& owner, std::function<void()> handler) {

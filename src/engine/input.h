@@ -59,7 +59,7 @@ class Input {
   std::vector<InputEvent> _queue;
   NodeRef _hovered, _pressed, _dragged, _focus;
   std::optional<Vec2> _pressPoint;  // while the pointer is down
-  Vec2 _lastPoint{};
+  Vec2 _lastPoint{};                // of the press, or of the hover
   bool _movedOff = false, _mayClick = false;
   bool _backHeld = false, _backPressed = false;
   Handle<Tracked> _backOwner;

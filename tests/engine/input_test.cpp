@@ -87,6 +87,28 @@ TEST_F(InputTest, APressClicksOnlyIfItsButtonIsStillThere) {
   }
 }
 
+TEST_F(InputTest, AStillPointerStopsHoveringWhatIsCoveredOrTakenAway) {
+  Node& scene = Show(R"([{"name": "tile", "size": 130, "button": true},
+                         {"name": "dim", "stretch": true, "blocks": true, "active": false}])");
+  std::vector<bool> hovers;
+  scene.Find("tile")->button().OnHover = [&](bool entered) { hovers.push_back(entered); };
+  Send(PointerMove, {10, 10});
+  Step();
+  EXPECT_THAT(hovers, ElementsAre(true));
+
+  scene.Find("dim")->SetActive(true);
+  Step();
+  EXPECT_THAT(hovers, ElementsAre(true, false));
+
+  scene.Find("dim")->SetActive(false);
+  Step();
+  EXPECT_THAT(hovers, ElementsAre(true, false, true));
+
+  scene.Find("tile")->SetPosition({400, 0});
+  Step();
+  EXPECT_THAT(hovers, ElementsAre(true, false, true, false));
+}
+
 TEST_F(InputTest, ADragIsNoClickAndACancelledOneFallsSilent) {
   Show(R"([{"name": "card", "size": 200, "button": true, "drag": true}])");
   auto& drag = LogClicks("card")->Get<DragHandler>();
