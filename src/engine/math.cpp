@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
 namespace tolvaret {
@@ -25,6 +26,10 @@ Rect Affine::Bounds(const Rect& rect) const {
   const Vec2 centre = *this * rect.Centre();
   return {centre - reach, centre + reach};
 }
+
+Vec2 Affine::AxisLengths() const { return {glm::length(x), glm::length(y)}; }
+
+float Affine::Angle() const { return glm::degrees(std::atan2(x.y, x.x)); }
 
 Affine Affine::Rotation(float degrees) {
   const Vec2 axis = Direction(degrees);

@@ -54,6 +54,10 @@ struct Affine {
   Affine Inverse() const;
   /// The upright box around a mapped rectangle.
   Rect Bounds(const Rect& rect) const;
+  /// How much the map stretches each axis.
+  Vec2 AxisLengths() const;
+  /// How far the map turns the x axis, in degrees.
+  float Angle() const;
 
   static Affine Translation(Vec2 by) { return {.origin = by}; }
   static Affine Scaling(Vec2 by) { return {{by.x, 0}, {0, by.y}}; }

@@ -1,21 +1,11 @@
 #include "engine/node.h"
 
 #include <algorithm>
-#include <glm/geometric.hpp>
-#include <glm/trigonometric.hpp>
 
 #include "engine/layouts.h"
 #include "engine/scene.h"
 
 namespace tolvaret {
-namespace {
-
-Vec2 AxisLengths(const Affine& map) { return {glm::length(map.x), glm::length(map.y)}; }
-
-float AngleOf(const Affine& map) { return glm::degrees(std::atan2(map.x.y, map.x.x)); }
-
-}  // namespace
-
 NodeRef Node::Find(std::string_view path) const {
   NodeRef found = TryFind(path);
   if (!found) _Fail("has no node \"" + std::string(path) + "\"");
@@ -69,8 +59,8 @@ void Node::SetParent(const NodeRef& parent) {
   parent->_children.push_back(_Detach());
   _parent = &*parent;
   SetWorldPosition(place);
-  _p.scale *= AxisLengths(from) / AxisLengths(to);
-  _p.rotation.z += AngleOf(from) - AngleOf(to);
+  _p.scale *= from.AxisLengths() / to.AxisLengths();
+  _p.rotation.z += from.Angle() - to.Angle();
 }
 
 void Node::SetSiblingIndex(int index) {

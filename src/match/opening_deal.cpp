@@ -32,6 +32,7 @@ bool MayOpen(AnyCard card) {
 
 Routine VeltoDealcards::DealCardAllPlayer() {
   std::vector<NodeRef> botCards;
+  PerSeat<NodeRef> stacks;  // a card of each bot's that has landed by the end
   int dealt = 0;
   DrawPile().UpdateCardInDeck(dealt);
   for (int pass = 1; pass <= VeltoPlayerManager::kCardsDealt; ++pass) {
@@ -45,6 +46,7 @@ Routine VeltoDealcards::DealCardAllPlayer() {
       } else {
         _FlyToBot(object, kDealFlight);
         botCards.push_back(object);
+        if (!stacks[seat]) stacks[seat] = object;
       }
       object->SetOrder(kHandOrder + dealt++);
       co_await Seconds(kDealPace);
@@ -53,8 +55,13 @@ Routine VeltoDealcards::DealCardAllPlayer() {
   }
 
   co_await Seconds(kLastCardLands);
+  for (const Seat bot : kBotSeats) {
+    if (stacks[bot])
+      SceneComponent<VeltoShowCardBot>().OpenFromStack(bot, *stacks[bot]);
+    else
+      SceneComponent<VeltoShowCardBot>().UpdateDegreeCard(bot);
+  }
   for (const NodeRef& object : botCards) object->Destroy();
-  for (const Seat bot : kBotSeats) SceneComponent<VeltoShowCardBot>().UpdateDegreeCard(bot);
   co_await Seconds(kDealPace);
   for (const NodeRef& object : Match().DictCardImage()) object->button().SetEnabled(true);
 }

@@ -14,6 +14,8 @@ class VeltoShowCardBot final : public Component {
 
   /// Spreads the bot's fan for the number of cards it holds now.
   void UpdateDegreeCard(Seat bot);
+  /// The same, with the cards swinging open from where `stack`, a card of the deal, lies.
+  void OpenFromStack(Seat bot, const Node& stack);
   void ShowOffAllCard(Seat bot);
 
  private:

@@ -1,7 +1,9 @@
 // What the table shows of the match: the ring, the badges and the flashes.
 #include <cmath>
+#include <glm/geometric.hpp>
 
 #include "game/match_test.h"
+#include "table/fan_geometry.h"
 
 namespace tolvaret {
 namespace {
@@ -82,6 +84,41 @@ TEST_F(TableLook, TheFaceThatAFlipTurnsUpIsNotGreyed) {
   const NodeRef badge = Match().LastCardPlayObject()->Find("badge-morva");
   EXPECT_EQ(badge->Visible(), Match().LastCardPlay()->Kind() == CardKind::Number);
   EXPECT_EQ(badge->Tint(), kWhite);
+}
+
+TEST_F(TableLook, ABotsFanSwingsOpenFromTheCardsItWasDealt) {
+  SkipIntroductions();
+  player().EnterMatch(NORMAL, 6);
+  const NodeRef stack = At("cards2"), fan = At("fan2");
+  float dealtWidth = 0;
+  game().Until("the fan", [&] {
+    if (stack->ChildCount() > 0) {
+      const Node& dealt = *stack->Child(0);
+      dealtWidth = dealt.WorldTransform().AxisLengths().x * dealt.Size().x;
+    }
+    return fan->Child(0)->Active();
+  });
+  EXPECT_EQ(stack->ChildCount(), 0);
+
+  // In the frame that the dealt cards go, the fan lies about where they lay, upright and of their size, one frame into
+  // its swing: far from the spread it opens into, which stands a quarter turn away.
+  const std::vector<float> angles = BotFanAngles(HandSize(BotTwo));
+  ASSERT_EQ(angles.size(), 7);
+  for (std::size_t i = 0; i < angles.size(); ++i) {
+    const Node& card = *fan->Child(static_cast<int>(i));
+    const Affine map = card.WorldTransform();
+    EXPECT_LT(glm::distance(map * card.LocalRect().Centre(), stack->WorldPosition()), 20);
+    EXPECT_NEAR(std::remainder(map.Angle() - stack->WorldTransform().Angle(), 360.f), 0, 20);
+    EXPECT_NEAR(map.AxisLengths().x * card.Size().x, dealtWidth, 0.1f * dealtWidth);
+  }
+
+  game().StepSeconds(0.5);
+  for (std::size_t i = 0; i < angles.size(); ++i) {
+    const Node& card = *fan->Child(static_cast<int>(i));
+    EXPECT_NEAR(std::remainder(card.Angle() - angles[i], 360.f), 0, 0.01);
+    EXPECT_EQ(card.Position(), Vec2(0));
+    EXPECT_EQ(card.Scale(), Vec2(1));
+  }
 }
 
 }  // namespace

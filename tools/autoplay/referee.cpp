@@ -123,6 +123,22 @@ void CheckFan() {
   }
 }
 
+/// Each bot's fan has opened to the shape of the hand it stands for, once the table has come to rest.
+void CheckBotFans(const Node& scene, const TableView& table) {
+  for (const Seat bot : kBotSeats) {
+    const std::vector<float> angles = BotFanAngles(static_cast<int>(table.hands[bot].size()));
+    const auto cards = scene.Find("fan" + std::to_string(SeatIndex(bot)))->Children();
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+      const Node& card = *cards[i];
+      Require(card.Active() == (i < angles.size()), "a bot's fan shows the wrong number of cards");
+      if (!card.Active()) continue;
+      Require(std::abs(std::remainder(card.Angle() - angles[i], 360.f)) < 1, "a card is askew in a bot's fan");
+      Require(glm::distance(card.Position(), Vec2(0)) < 1 && std::abs(card.Scale().x - 1) < 0.01f,
+              "a card of a bot's fan is out of place");
+    }
+  }
+}
+
 /// The next seat at the table, with (1) or against (-1) the direction of play.
 Seat Neighbour(const TableView& table, int sense) {
   const int step = kSeatCount + (table.direction == TurnDirection::LEFT ? sense : -sense);
@@ -245,6 +261,7 @@ void Referee::_CheckTable(const TableView& now) const {
   CheckCardObjects(now);
   if (now.humanMayPlay) CheckPlayableCards(now);
   if (_stillFrames > 0) CheckFan();
+  if (_stillFrames > 0 && !now.over) CheckBotFans(*_driver.engine().Scene(), now);
 }
 
 void Referee::_CheckProgress(bool changed) {
