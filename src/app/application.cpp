@@ -18,7 +18,7 @@ void LoadLoadingBundle(Engine& engine) {
   const std::filesystem::path path = files.StreamingFolder() / kLoadingBundle;
   std::optional<Bytes> archive = files.Read(path);
   if (!archive) throw std::runtime_error("the game's file " + path.string() + " cannot be read");
-  engine.assets().LoadBundle(kLoadingBundle, std::move(*archive));
+  engine.assets().LoadBundle(kLoadingBundle, std::make_unique<MemorySource>(std::move(*archive)));
 }
 
 /// The cards seed their shuffles with a tick count. It starts at a random number, or every run would deal alike.
