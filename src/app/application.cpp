@@ -16,9 +16,9 @@ constexpr const char* kLoadingScene = "Loading";
 void LoadLoadingBundle(Engine& engine) {
   const Files& files = engine.device().files;
   const std::filesystem::path path = files.StreamingFolder() / kLoadingBundle;
-  std::optional<Bytes> archive = files.Read(path);
+  std::unique_ptr<ArchiveSource> archive = files.Open(path);
   if (!archive) throw std::runtime_error("the game's file " + path.string() + " cannot be read");
-  engine.assets().LoadBundle(kLoadingBundle, std::move(*archive));
+  engine.assets().LoadBundle(kLoadingBundle, std::move(archive));
 }
 
 /// The cards seed their shuffles with a tick count. It starts at a random number, or every run would deal alike.

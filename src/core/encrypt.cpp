@@ -1,9 +1,9 @@
 #include "core/encrypt.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
-#include <fstream>
 #include <stdexcept>
 
 namespace tolvaret {
@@ -39,6 +39,9 @@ std::vector<std::uint8_t> ToUtf16Bytes(std::string_view utf8) {
   return bytes;
 }
 
+/// How far apart the cipher's place is noted: a read walks at most this far before it deciphers.
+constexpr std::uint64_t kMarkStride = 16 << 10;
+
 }  // namespace
 
 std::string Encrypt::EncryptName(std::string_view key, std::string_view data) {
@@ -61,35 +64,32 @@ void Encrypt::Initialize(std::string_view key_large, std::string_view key_fast) 
   KeyDecryptMiniFile = ToUtf16Bytes(key_fast);
 }
 
-std::vector<std::uint8_t> Encrypt::DecryptFile(const std::filesystem::path& input_file) const {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(input_file, error);
-  if (error) throw std::runtime_error("cannot read " + input_file.string() + ": " + error.message());
+void Encrypt::Apply(std::span<std::uint8_t> bytes) const { FileCipher(*this, bytes.size()).Apply(bytes, 0); }
 
-  std::vector<std::uint8_t> bytes(size);
-  std::ifstream file(input_file, std::ios::binary);
-  if (!file.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes))) {
-    throw std::runtime_error("cannot read " + input_file.string());
+FileCipher::FileCipher(const Encrypt& cipher, std::uint64_t file_size) : _key(cipher.KeyDecryptFile), _size(file_size) {
+  if (_key.empty()) throw std::logic_error("the asset cipher has no key");
+  if (_size <= _key.size()) return;
+  // Past one length of the key the cipher hops 1 to 15 bytes at a time, which keeps large files cheap.
+  for (Step step{_key.size(), _size % 7}; step.at < _size; step = _Next(step)) {
+    while (_marks.size() * kMarkStride <= step.at) _marks.push_back(step);
   }
-  Apply(bytes);
-  return bytes;
 }
 
-void Encrypt::Apply(std::span<std::uint8_t> bytes) const {
-  const std::vector<std::uint8_t>& key = KeyDecryptFile;
-  if (key.empty()) throw std::logic_error("the asset cipher has no key");
+void FileCipher::Apply(std::span<std::uint8_t> bytes, std::uint64_t offset) const {
+  const std::uint64_t end = std::min(offset + bytes.size(), _size);
+  for (std::uint64_t i = offset; i < std::min<std::uint64_t>(end, _key.size()); ++i) bytes[i - offset] ^= _key[i];
+  if (_marks.empty() || end <= _key.size()) return;
 
-  std::size_t i = 0;
-  for (; i < bytes.size() && i < key.size(); ++i) bytes[i] ^= key[i];
+  Step step = _marks[std::min<std::size_t>(offset / kMarkStride, _marks.size() - 1)];
+  while (step.at < offset) step = _Next(step);
+  for (; step.at < end; step = _Next(step)) bytes[step.at - offset] ^= _key[step.at % _key.size()];
+}
 
-  // Past one length of the key the cipher hops 1 to 15 bytes at a time, which keeps large files cheap.
-  std::size_t gap = bytes.size() % 7;
-  while (i < bytes.size()) {
-    bytes[i] ^= key[i % key.size()];
-    gap %= 15;
-    i += gap + 1;
-    gap += i % 5;
-  }
+FileCipher::Step FileCipher::_Next(Step step) {
+  step.gap %= 15;
+  step.at += step.gap + 1;
+  step.gap += step.at % 5;
+  return step;
 }
 
 }  // namespace tolvaret

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "core/config.h"
-#include "core/encrypt.h"
+#include "core/enciphered_file.h"
 
 namespace tolvaret {
 namespace {
@@ -24,7 +24,7 @@ const Bundle& Open(Assets& assets, std::string_view bundle, const std::filesyste
   Encrypt cipher;
   cipher.Initialize(std::string(KEY_DATA_PART_1).append(KEY_DATA_PART_2), "");
   try {
-    return assets.LoadBundle(std::string(bundle), cipher.DecryptFile(file));
+    return assets.LoadBundle(std::string(bundle), std::make_unique<EncipheredFile>(file, cipher));
   } catch (const std::runtime_error& error) {
     Fail(bundle, error.what());
   }

@@ -18,7 +18,8 @@ class GameBundles {
     std::string play, menu;
   };
 
-  /// Deciphers and loads all three. Throws, naming the bundle, when one is missing, damaged or without its scene.
+  /// Opens all three, which are deciphered as they are read. Throws, naming the bundle, when one is missing, damaged or
+  /// without its scene.
   Scenes Load(Assets& assets);
 
   /// The scrambled name under which a bundle ships.

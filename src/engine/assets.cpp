@@ -27,7 +27,7 @@ Assets::Assets(Typesetter& typesetter) : _typesetter(typesetter), _layouts(std::
 
 Assets::~Assets() = default;
 
-const Bundle& Assets::LoadBundle(std::string name, Bytes archive) {
+const Bundle& Assets::LoadBundle(std::string name, std::unique_ptr<ArchiveSource> archive) {
   const Bundle& bundle = *_bundles.emplace_back(std::make_unique<Bundle>(std::move(name), std::move(archive)));
   for (const std::string& entry : bundle.Entries()) {
     try {

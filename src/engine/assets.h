@@ -20,8 +20,8 @@ class Assets {
   explicit Assets(Typesetter& typesetter);
   ~Assets();
 
-  /// The bundle stays loaded for the rest of the run. Throws, naming it, when it is damaged.
-  const Bundle& LoadBundle(std::string name, Bytes archive);
+  /// The bundle stays open for the rest of the run. Throws, naming it, when it is damaged.
+  const Bundle& LoadBundle(std::string name, std::unique_ptr<ArchiveSource> archive);
 
   const PictureRef& GetPicture(std::string_view name) const;
   const Sound& GetSound(std::string_view name) const;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/archive_source.h"
 #include "engine/picture.h"
 #include "engine/renderer.h"
 
@@ -71,6 +72,8 @@ class Files {
 
   virtual bool Exists(const std::filesystem::path& path) const = 0;
   virtual std::optional<Bytes> Read(const std::filesystem::path& path) const = 0;
+  /// Opens a file to be read a stretch at a time, so that it need not lie in memory whole. Null when it cannot.
+  virtual std::unique_ptr<ArchiveSource> Open(const std::filesystem::path& path) const = 0;
   /// Reads a file inside the application package by an address such as "jar:file://...!/assets/name".
   virtual std::optional<Bytes> ReadPacked(const std::string& address) const = 0;
   /// Writes the whole file, and the folders it needs, or leaves the old one as it was.

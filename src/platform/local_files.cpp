@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <fstream>
+#include <stdexcept>
 
 #include "platform/owned.h"
 
@@ -42,6 +43,14 @@ std::optional<Bytes> LocalFiles::Read(const fs::path& path) const {
   std::ifstream file(path, std::ios::binary);
   if (!file.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes))) return std::nullopt;
   return bytes;
+}
+
+std::unique_ptr<ArchiveSource> LocalFiles::Open(const fs::path& path) const {
+  try {
+    return std::make_unique<FileSource>(path);
+  } catch (const std::runtime_error&) {
+    return nullptr;
+  }
 }
 
 bool LocalFiles::Write(const fs::path& path, std::span<const std::uint8_t> bytes) {

@@ -16,6 +16,7 @@ class LocalFiles final : public Files {
 
   bool Exists(const std::filesystem::path& path) const override;
   std::optional<Bytes> Read(const std::filesystem::path& path) const override;
+  std::unique_ptr<ArchiveSource> Open(const std::filesystem::path& path) const override;
   /// A desktop application is not packed, so there is no such file.
   std::optional<Bytes> ReadPacked(const std::string& /*address*/) const override { return std::nullopt; }
   bool Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) override;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <condition_variable>
 #include <future>
 #include <glm/common.hpp>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -56,17 +58,45 @@ std::runtime_error Damaged(const std::string& name) {
 }
 
 /// Shares the jobs out between a few threads, which this one joins after `meanwhile`, and returns when all are done.
+/// Each job is finished on this thread as soon as it has run, so that few results wait at any one time.
 template <class Job>
-void RunAll(std::vector<Job>& jobs, const std::function<void()>& meanwhile) {
+void RunAll(std::vector<Job>& jobs, const std::function<void()>& meanwhile, const std::function<void(Job&)>& finish) {
+  std::mutex lock;
+  std::condition_variable ran;
+  std::vector<Job*> waiting;
   std::atomic<std::size_t> next = 0;
   const auto work = [&] {
-    for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i].Run();
+    for (std::size_t i = next++; i < jobs.size(); i = next++) {
+      jobs[i].Run();
+      const std::scoped_lock added(lock);
+      waiting.push_back(&jobs[i]);
+      ran.notify_one();
+    }
   };
   const std::size_t threads = std::min<std::size_t>({jobs.size(), std::thread::hardware_concurrency(), kMostThreads});
-  std::vector<std::future<void>> others;
-  for (std::size_t i = meanwhile ? 0 : 1; i < threads; ++i) others.push_back(std::async(work));
+  std::vector<std::future<void>> others;  // joined before what they use is gone, should `finish` throw
+  for (std::size_t i = meanwhile ? 0 : 1; i < threads; ++i) others.push_back(std::async(std::launch::async, work));
   if (meanwhile) meanwhile();
-  work();
+
+  for (std::size_t finished = 0; finished < jobs.size();) {
+    std::unique_lock taking(lock);
+    if (waiting.empty()) {
+      if (next >= jobs.size()) {
+        ran.wait(taking, [&] { return !waiting.empty(); });
+      } else if (const std::size_t i = next++; i < jobs.size()) {
+        taking.unlock();
+        jobs[i].Run();
+        taking.lock();
+        waiting.push_back(&jobs[i]);
+      }
+      continue;
+    }
+    Job* const job = waiting.back();
+    waiting.pop_back();
+    taking.unlock();
+    finish(*job);
+    ++finished;
+  }
   for (std::future<void>& other : others) other.get();
 }
 
@@ -109,12 +139,12 @@ void PictureCache::MakeRequested(const std::function<void()>& meanwhile) {
   if (_jobs.empty()) return;
   // The largest first, or it would still be decoding when all the others are done.
   std::ranges::sort(_jobs, std::greater(), [](const Job& job) { return job.level->Memory(); });
-  RunAll(_jobs, meanwhile);
-  for (Job& job : _jobs) {
+  RunAll<Job>(_jobs, meanwhile, [this](Job& job) {
     const std::optional<Bitmap> bitmap = std::exchange(job.result, std::nullopt);
     if (!bitmap) throw Damaged(job.name);
     job.level->texture.emplace(_renderer, _blending, TextureSizeFor(*bitmap)).WriteFramed({0, 0}, *bitmap);
-  }
+    job.file = {};
+  });
   _jobs.clear();
 }
 

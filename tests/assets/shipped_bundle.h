@@ -6,7 +6,7 @@
 #include <string>
 
 #include "build_settings.h"
-#include "core/encrypt.h"
+#include "core/enciphered_file.h"
 #include "engine/bundle.h"
 
 // The bundles that this build ships, opened the way the game opens them.
@@ -24,7 +24,8 @@ inline Bundle CommonBundle() {
   const std::string name_key = std::string(settings::kKeyNamePart1).append(settings::kKeyNamePart2);
   Encrypt cipher;
   cipher.Initialize(std::string(settings::kKeyDataPart1).append(settings::kKeyDataPart2), "");
-  return {name, cipher.DecryptFile(StreamingAssets() / (Encrypt::EncryptName(name_key, name) + ".up"))};
+  return {name,
+          std::make_unique<EncipheredFile>(StreamingAssets() / (Encrypt::EncryptName(name_key, name) + ".up"), cipher)};
 }
 
 }  // namespace tolvaret

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <numeric>
 
+#include "core/enciphered_file.h"
+
 namespace tolvaret {
 namespace {
 
@@ -43,19 +45,51 @@ TEST(Encrypt, TouchesTheHeadDenselyAndTheRestInSteps) {
   }
 }
 
-TEST(Encrypt, DeciphersAFileAndReportsAMissingOneOrAMissingKey) {
+std::vector<std::uint8_t> Counting(std::size_t size) {
+  std::vector<std::uint8_t> bytes(size);
+  std::iota(bytes.begin(), bytes.end(), 0);
+  return bytes;
+}
+
+// A file of several strides, so that stretches begin before, on and after the places where the steps are noted.
+TEST(Encrypt, DeciphersAnyStretchOfAFileAsTheWholeWouldBe) {
   const Encrypt cipher = CipherOf130Bytes();
-  std::vector<std::uint8_t> plain(5000);
-  std::iota(plain.begin(), plain.end(), 0);
+  const std::vector<std::uint8_t> plain = Counting(70'001);
   std::vector<std::uint8_t> stored = plain;
   cipher.Apply(stored);
-  const std::filesystem::path file = testing::TempDir() + "tolvaret-cipher-" + std::to_string(getpid());
-  std::ofstream(file, std::ios::binary) << std::string(stored.begin(), stored.end());
+  const FileCipher file(cipher, stored.size());
 
-  EXPECT_EQ(cipher.DecryptFile(file), plain);
-  EXPECT_THROW(Encrypt().DecryptFile(file), std::logic_error);
-  std::filesystem::remove(file);
-  EXPECT_THROW(cipher.DecryptFile(file), std::runtime_error);
+  const std::pair<std::size_t, std::size_t> stretches[] = {
+      {0, 0},      {0, 70'001}, {5, 20},          {100, 60},    {130, 1},
+      {16'383, 2}, {16'384, 9}, {40'000, 17'000}, {69'990, 11}, {33'333, 1},
+  };
+  for (const auto& [offset, length] : stretches) {
+    std::vector<std::uint8_t> bytes(stored.begin() + offset, stored.begin() + offset + length);
+    file.Apply(bytes, offset);
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), plain.begin() + offset)) << offset << "+" << length;
+  }
+  EXPECT_THROW(FileCipher(Encrypt(), 10), std::logic_error);
+}
+
+TEST(EncipheredFile, ReadsDecipheredStretchesAndReportsAMissingFile) {
+  const Encrypt cipher = CipherOf130Bytes();
+  const std::vector<std::uint8_t> plain = Counting(5000);
+  std::vector<std::uint8_t> stored = plain;
+  cipher.Apply(stored);
+  const std::filesystem::path path = testing::TempDir() + "tolvaret-cipher-" + std::to_string(getpid());
+  std::ofstream(path, std::ios::binary) << std::string(stored.begin(), stored.end());
+
+  EncipheredFile file(path, cipher);
+  EXPECT_EQ(file.Size(), plain.size());
+  std::vector<std::uint8_t> bytes(300);
+  ASSERT_TRUE(file.ReadAt(4700, bytes));
+  EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), plain.begin() + 4700));
+  ASSERT_TRUE(file.ReadAt(0, bytes));  // back again, as an archive is read
+  EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), plain.begin()));
+  EXPECT_FALSE(file.ReadAt(4701, bytes));
+
+  std::filesystem::remove(path);
+  EXPECT_THROW(EncipheredFile(path, cipher), std::runtime_error);
 }
 
 }  // namespace

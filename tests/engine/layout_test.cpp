@@ -39,7 +39,7 @@ TEST_F(LayoutTest, AMistakeIsReportedWithFileAndName) {
   }
   EXPECT_THAT([&] { scene.Instantiate("fine")->Find("lost"); },
               ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("kit.json"), HasSubstr("lost"))));
-  EXPECT_THAT([&] { engine.assets().LoadBundle("gameplay", Bytes(100, 7)); },
+  EXPECT_THAT([&] { engine.assets().LoadBundle("gameplay", std::make_unique<MemorySource>(Bytes(100, 7))); },
               ThrowsMessage<std::runtime_error>(HasSubstr("gameplay")));
 }
 

@@ -70,5 +70,23 @@ TEST_F(SystemTest, AWriteMakesItsFoldersOrFailsWithoutATrace) {
   EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(folder.Path()), {}), 3);
 }
 
+TEST_F(SystemTest, AnOpenedFileIsReadWhereAskedAndNothingElseOpens) {
+  const std::filesystem::path file = folder.Path() / "file";
+  ASSERT_TRUE(files.Write(file, Bytes{1, 2, 3, 4, 5, 6, 7, 8}));
+  const std::unique_ptr<ArchiveSource> opened = files.Open(file);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->Size(), 8U);
+
+  Bytes stretch(3);
+  ASSERT_TRUE(opened->ReadAt(5, stretch));
+  EXPECT_EQ(stretch, (Bytes{6, 7, 8}));
+  ASSERT_TRUE(opened->ReadAt(1, stretch));
+  EXPECT_EQ(stretch, (Bytes{2, 3, 4}));
+  EXPECT_FALSE(opened->ReadAt(6, stretch));
+
+  EXPECT_EQ(files.Open(folder.Path() / "missing"), nullptr);
+  EXPECT_EQ(files.Open(folder.Path()), nullptr);
+}
+
 }  // namespace
 }  // namespace tolvaret::platform

@@ -46,6 +46,9 @@ struct FakeFiles : Files {
   std::optional<Bytes> Read(const std::filesystem::path& path) const override {
     return Exists(path) ? std::optional(contents.at(path)) : std::nullopt;
   }
+  std::unique_ptr<ArchiveSource> Open(const std::filesystem::path& path) const override {
+    return Exists(path) ? std::make_unique<MemorySource>(contents.at(path)) : nullptr;
+  }
   std::optional<Bytes> ReadPacked(const std::string& address) const override { return Read(address); }
   bool Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) override {
     contents[path].assign(bytes.begin(), bytes.end());
