@@ -119,7 +119,8 @@ void PictureCache::BeginFrame(const Viewport& viewport) {
 }
 
 const PictureCache::Level& PictureCache::Request(const PictureRef& picture, Vec2 screenSize, const Rect& part) {
-  Entry& entry = _EntryOf(picture);
+  Bytes file;  // read once, when this is the picture's first request
+  Entry& entry = _EntryOf(picture, file);
   const int halvings = HalvingsFor(entry.pixels, screenSize);
   const SDL_Rect needed = BoxAround(part, entry.pixels);
   auto level = std::ranges::find_if(
@@ -129,7 +130,7 @@ const PictureCache::Level& PictureCache::Request(const PictureRef& picture, Vec2
     const bool crop = halvings == 0 && entry.levels.empty();
     const SDL_Rect box = crop ? needed : SDL_Rect{0, 0, entry.pixels.x, entry.pixels.y};
     level = entry.levels.insert(level, {halvings, Vec2(entry.pixels) / static_cast<float>(1 << halvings), box});
-    _jobs.push_back({&*level, picture->name, picture->readFile()});
+    _jobs.push_back({&*level, picture->name, file.empty() ? picture->readFile() : std::move(file)});
   }
   level->lastDrawn = _frame;
   return *level;
@@ -160,9 +161,10 @@ void PictureCache::Job::Run() {
   level->opaque = result->Opaque();
 }
 
-PictureCache::Entry& PictureCache::_EntryOf(const PictureRef& picture) {
+PictureCache::Entry& PictureCache::_EntryOf(const PictureRef& picture, Bytes& file) {
   if (const auto known = _entries.find(picture); known != _entries.end()) return known->second;
-  const std::optional<glm::ivec2> pixels = PictureSize(picture->readFile());
+  file = picture->readFile();
+  const std::optional<glm::ivec2> pixels = PictureSize(file);
   if (!pixels) throw Damaged(picture->name);
   return _entries.emplace(picture, Entry{*pixels}).first->second;
 }

@@ -56,7 +56,8 @@ class PictureCache {
     void Run();
   };
 
-  Entry& _EntryOf(const PictureRef& picture);
+  /// Reads the file into `file` when the picture is new, to learn its size.
+  Entry& _EntryOf(const PictureRef& picture, Bytes& file);
   void _Forget(const std::function<bool(const Level&)>& unwanted);
 
   SDL_Renderer* _renderer;
