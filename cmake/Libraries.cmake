@@ -13,6 +13,7 @@ pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Curl REQUIRED libcurl)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(Webp REQUIRED IMPORTED_TARGET libwebp)
+pkg_check_modules(Jpeg REQUIRED IMPORTED_TARGET libjpeg)
 
 if(TOLVARET_TESTS)
   find_package(GTest REQUIRED)

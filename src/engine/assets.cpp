@@ -47,8 +47,10 @@ void Assets::_Index(const Bundle& bundle, const std::string& entry) {
     for (const auto& [name, facts] : index.items()) {
       const auto size = facts.at("size").get<std::array<float, 2>>();
       const auto slice = facts.value("slice", std::array<float, 4>{});
-      _pictures[name] = std::make_shared<Picture>(Picture{
-          name, {size[0], size[1]}, {slice[0], slice[1], slice[2], slice[3]}, reader("pictures/" + name + ".webp")});
+      _pictures[name] = std::make_shared<Picture>(Picture{name,
+                                                          {size[0], size[1]},
+                                                          {slice[0], slice[1], slice[2], slice[3]},
+                                                          reader(facts.at("file").get<std::string>())});
     }
   } else if (entry.starts_with("sounds/")) {
     _sounds[NameOf(entry)] = {NameOf(entry), reader(entry)};

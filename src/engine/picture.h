@@ -23,7 +23,7 @@ struct Picture {
   std::string name;
   Vec2 size{};  // native size in canvas units, whatever its pixels
   Slice slice;
-  std::function<Bytes()> readFile;  // WebP from the bundles, PNG from outside
+  std::function<Bytes()> readFile;  // WebP or JPEG from the bundles, PNG from outside
 };
 using PictureRef = std::shared_ptr<const Picture>;
 

@@ -5,8 +5,14 @@
 
 #include <algorithm>
 #include <array>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <stdexcept>
+
+// jpeglib.h needs FILE and size_t declared before it.
+#include <jpeglib.h>
 
 namespace tolvaret::platform {
 namespace {
@@ -83,6 +89,63 @@ std::optional<Bitmap> DecodeWebp(File file, const SDL_Rect& box) {
   return bitmap;
 }
 
+struct JpegErrors {
+  jpeg_error_mgr manager;
+  std::jmp_buf failed;
+};
+
+/// libjpeg would end the program on an error, and only warn of damaged data and go on with grey blocks.
+[[noreturn]] void FailJpeg(j_common_ptr decoder) {
+  std::longjmp(reinterpret_cast<JpegErrors*>(decoder->err)->failed, 1);
+}
+
+void WarnJpeg(j_common_ptr decoder, int level) {
+  if (level < 0) FailJpeg(decoder);
+}
+
+/// Decodes only the rows of the box, and of those only the blocks that reach into it. A JPEG is opaque, so its pixels
+/// are premultiplied as they stand. `bitmap` is the box's size. Nothing here may need a destructor, since an error
+/// jumps back over it.
+bool DecodeJpegInto(File file, const SDL_Rect& box, Bitmap& bitmap) {
+  JpegErrors errors{};
+  jpeg_decompress_struct decoder{};
+  decoder.err = jpeg_std_error(&errors.manager);
+  errors.manager.error_exit = FailJpeg;
+  errors.manager.emit_message = WarnJpeg;
+  if (setjmp(errors.failed) != 0) {
+    jpeg_destroy_decompress(&decoder);
+    return false;
+  }
+  jpeg_create_decompress(&decoder);
+  jpeg_mem_src(&decoder, file.data(), static_cast<unsigned long>(file.size()));
+  jpeg_read_header(&decoder, TRUE);
+  if (box.x < 0 || box.y < 0 || box.w <= 0 || box.h <= 0 || box.x + box.w > static_cast<int>(decoder.image_width) ||
+      box.y + box.h > static_cast<int>(decoder.image_height)) {
+    jpeg_destroy_decompress(&decoder);
+    return false;
+  }
+  decoder.out_color_space = JCS_EXT_RGBA;
+  jpeg_start_decompress(&decoder);
+  // The crop starts at the edge of a block, which may lie left of the box.
+  JDIMENSION left = box.x, width = box.w;
+  jpeg_crop_scanline(&decoder, &left, &width);
+  jpeg_skip_scanlines(&decoder, box.y);
+  JSAMPARRAY const row =
+      (*decoder.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&decoder), JPOOL_IMAGE, width * sizeof(Pixel), 1);
+  for (int y = 0; y < box.h; ++y) {
+    jpeg_read_scanlines(&decoder, row, 1);
+    std::memcpy(bitmap.Row(y).data(), row[0] + (box.x - left) * sizeof(Pixel), box.w * sizeof(Pixel));
+  }
+  jpeg_destroy_decompress(&decoder);  // without reading the rows below the box
+  return true;
+}
+
+std::optional<Bitmap> DecodeJpeg(File file, const SDL_Rect& box) {
+  Bitmap bitmap({box.w, box.h});
+  if (!DecodeJpegInto(file, box, bitmap)) return std::nullopt;
+  return bitmap;
+}
+
 std::size_t Append(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
   Bytes& bytes = *static_cast<Bytes*>(stream->hidden.unknown.data1);
   const auto* first = static_cast<const std::uint8_t*>(data);
@@ -101,6 +164,7 @@ std::optional<glm::ivec2> PictureSize(File file) {
 
 std::optional<Bitmap> DecodeForDrawing(File file, const SDL_Rect& box) {
   if (WebpSize(file)) return DecodeWebp(file, box);
+  if (StartsWith(file, kJpegStart)) return DecodeJpeg(file, box);
   const std::optional<Bitmap> whole = DecodeForeignPicture(file);
   if (!whole || box.x + box.w > whole->Size().x || box.y + box.h > whole->Size().y) return std::nullopt;
   Bitmap bitmap = whole->Cropped(box);
@@ -114,12 +178,14 @@ std::optional<Bitmap> DecodeForDrawing(File file) {
 }
 
 std::optional<Bitmap> DecodeForeignPicture(File file) {
-  if (!ForeignSize(file)) return std::nullopt;
+  const std::optional<glm::ivec2> size = ForeignSize(file);
+  if (!size) return std::nullopt;
+  if (!IsPng(file)) return DecodeJpeg(file, {0, 0, size->x, size->y});
   // SDL_image starts its decoders at their first use, which is not safe from two threads at once.
   static std::mutex oneAtATime;
   const std::scoped_lock lock(oneAtATime);
   const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
-  SDL_Surface* surface = IsPng(file) ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get());
+  SDL_Surface* surface = IMG_LoadPNG_RW(stream.get());
   if (!surface) return std::nullopt;
   return Bitmap(surface);
 }

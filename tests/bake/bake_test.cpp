@@ -59,7 +59,7 @@ TEST_F(Bake, FilesEverySourceInItsBundle) {
                                 Key("scenes/Menu.json")));
   EXPECT_EQ(menu.at("layouts/shop/row.json"), R"({"z":1,"a":2})");
   EXPECT_EQ(nlohmann::json::parse(menu.at("pictures.json")),
-            R"({"ui/panel": {"size": [40, 20], "slice": [1, 2, 3, 4]}})"_json);
+            R"({"ui/panel": {"file": "pictures/ui/panel.webp", "size": [40, 20], "slice": [1, 2, 3, 4]}})"_json);
   EXPECT_EQ(bundles.at("play"), (Archive{{"pictures.json", "{}"}}));
 }
 
@@ -76,6 +76,19 @@ TEST_F(Bake, KeepsColourInTranslucentAndClearPixels) {
   EXPECT_THAT(pixels.back(), ElementsAre(255, 0, 0, 0));
 }
 
+TEST_F(Bake, ShipsALargeOpaquePictureAsJpegAndAnythingClearAsWebp) {
+  const std::string size = R"(width="100" height="100")";
+  Write("art/play/sky.svg", Svg(R"(<rect width="100" height="100" fill="#48c"/>)", size));
+  Write("art/play/cloud.svg", Svg(R"(<rect width="100" height="99" fill="#48c"/>)", size));
+  Write("art/play/small.svg", Svg(R"(<rect width="4" height="2" fill="#48c"/>)"));
+
+  const Archive play = Gather().at("play");
+  EXPECT_THAT(play, ElementsAre(Key("pictures.json"), Key("pictures/cloud.webp"), Key("pictures/sky.jpg"),
+                                Key("pictures/small.webp")));
+  EXPECT_TRUE(play.at("pictures/sky.jpg").starts_with("\xFF\xD8"));
+  EXPECT_EQ(nlohmann::json::parse(play.at("pictures.json"))["sky"]["file"], "pictures/sky.jpg");
+}
+
 TEST_F(Bake, RedrawsOnlyWhatChanged) {
   const RasterCache cache(_root / "cache");
   Write("art/play/plain.svg", Svg(""));
@@ -87,6 +100,12 @@ TEST_F(Bake, RedrawsOnlyWhatChanged) {
   Write("art/play/parts/part.svg", "<rect/>");
   EXPECT_EQ(cache.Update(Pictures()), 1);
   EXPECT_EQ(FilesBelow(_root / "cache", ".webp").size(), 2);
+
+  // A picture that changes kind leaves no file of the old kind behind.
+  Write("art/play/plain.svg", Svg(R"(<rect width="100" height="100"/>)", R"(width="100" height="100")"));
+  EXPECT_EQ(cache.Update(Pictures()), 1);
+  EXPECT_EQ(FilesBelow(_root / "cache", ".webp").size(), 1);
+  EXPECT_EQ(FilesBelow(_root / "cache", ".jpg").size(), 1);
 }
 
 TEST_F(Bake, NamesTheFileAndTheFaultOfABadSource) {

@@ -12,11 +12,12 @@ namespace {
 
 class SystemTest : public testing::Test {
  protected:
-  Bytes Jpeg(glm::ivec2 size) {
+  Bytes Jpeg(const Bitmap& bitmap) {
     const std::filesystem::path file = folder.Path() / "picture.jpg";
-    IMG_SaveJPG(Bitmap(size).Surface(), file.c_str(), 90);
+    IMG_SaveJPG(bitmap.Surface(), file.c_str(), 95);
     return files.Read(file).value();
   }
+  Bytes Jpeg(glm::ivec2 size) { return Jpeg(Bitmap(size)); }
 
   TemporaryFolder folder;
   LocalFiles files{folder.Path()};
@@ -48,6 +49,41 @@ TEST_F(SystemTest, DecodesPngAndJpegUpToTheLimitAndNothingElse) {
   for (const Bytes& file : {EncodePng(Bitmap({3, 4097})), Jpeg({4097, 3}), Bytes(svg.begin(), svg.end())}) {
     EXPECT_FALSE(system.DecodePicture(file));
   }
+}
+
+TEST_F(SystemTest, AJpegDecodesOnlyItsBoxAndADamagedOneIsAnError) {
+  // Tiles of 16 pixels, each of its own colour.
+  constexpr int kTile = 16;
+  const auto colourAt = [](int x, int y) {
+    return Pixel{static_cast<std::uint8_t>(x / kTile * 60), static_cast<std::uint8_t>(y / kTile * 80), 200, 255};
+  };
+  Bitmap tiles({96, 64});
+  for (int y = 0; y < tiles.Size().y; ++y) {
+    for (int x = 0; x < tiles.Size().x; ++x) tiles.Row(y)[x] = colourAt(x, y);
+  }
+  const Bytes file = Jpeg(tiles);
+
+  const SDL_Rect box{22, 10, 50, 40};  // its left side is inside a block of the file
+  const std::optional<Bitmap> part = DecodeForDrawing(file, box);
+  ASSERT_TRUE(part);
+  EXPECT_EQ(part->Size(), glm::ivec2(box.w, box.h));
+  int wrong = 0;
+  for (int y = 0; y < box.h; ++y) {
+    for (int x = 0; x < box.w; ++x) {
+      const int fromEdge = std::min(
+          {(box.x + x) % kTile, kTile - 1 - (box.x + x) % kTile, (box.y + y) % kTile, kTile - 1 - (box.y + y) % kTile});
+      const Pixel want = colourAt(box.x + x, box.y + y), got = part->Row(y)[x];
+      const bool close = std::abs(got.r - want.r) <= 6 && std::abs(got.g - want.g) <= 6 && got.a == 255;
+      if (fromEdge >= 3 && !close) ++wrong;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+
+  EXPECT_FALSE(DecodeForDrawing(file, {0, 0, 98, 64}));
+  EXPECT_FALSE(DecodeForDrawing(Bytes(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(file.size() / 2))));
+  Bytes scrambled = file;
+  for (std::size_t i = scrambled.size() / 3; i < scrambled.size() / 2; ++i) scrambled[i] ^= 0x5A;
+  EXPECT_FALSE(DecodeForDrawing(scrambled));
 }
 
 TEST_F(SystemTest, TheDeviceIdentifierIsMadeOnce) {

@@ -21,7 +21,7 @@ void AddEntry(zip_t* zip, const std::string& path, const std::string& bytes) {
   zip_source_t* source = zip_source_buffer(zip, bytes.data(), bytes.size(), 0);
   const zip_int64_t index = zip_file_add(zip, path.c_str(), source, ZIP_FL_ENC_UTF_8);
   if (index < 0) zip_source_free(source);
-  const bool is_compressed = path.ends_with(".webp") || path.ends_with(".ogg");
+  const bool is_compressed = path.ends_with(".webp") || path.ends_with(".jpg") || path.ends_with(".ogg");
   Require(index >= 0 && zip_set_file_compression(zip, index, is_compressed ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0) == 0 &&
               zip_file_set_dostime(zip, index, 0, kEntryDate, 0) == 0,
           "add " + path + " to");

@@ -44,8 +44,11 @@ void AddPictures(Bundles& bundles, const BundleSources& sources) {
 
   std::map<std::string, nlohmann::json::object_t> catalogues;
   for (const Picture& picture : pictures) {
-    BundleNamed(bundles, picture.bundle, picture.source)["pictures/" + picture.name + ".webp"] = cache.Webp(picture);
+    const fs::path file = cache.FileOf(picture);
+    const std::string path = "pictures/" + picture.name + file.extension().string();
+    BundleNamed(bundles, picture.bundle, picture.source)[path] = ReadFile(file);
     nlohmann::json& entry = catalogues[picture.bundle][picture.name];
+    entry["file"] = path;
     entry["size"] = {picture.width, picture.height};
     if (!picture.slice.empty()) entry["slice"] = picture.slice;
   }

@@ -6,6 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+// jpeglib.h needs FILE and size_t declared before it.
+#include <jpeglib.h>
 
 namespace tolvaret::bake {
 namespace {
@@ -17,6 +22,8 @@ constexpr int kMaxPixels = 4096;
 constexpr int kMaxLosslessArea = 128 * 128;
 // Out of 100. Lower, and the skies begin to show blocks.
 constexpr float kLossyQuality = 96;
+// Out of 100, with full colour resolution: closer to the drawing than the WebP above, for a third more bytes.
+constexpr int kJpegQuality = 92;
 
 struct Pixel {
   std::uint8_t r, g, b, a;
@@ -54,17 +61,39 @@ void BleedColours(std::vector<Pixel>& pixels, int width, int height) {
   }
 }
 
-std::string EncodeWebp(const Canvas& canvas, bool lossless) {
-  cairo_surface_t* surface = canvas.surface.get();
-  cairo_surface_flush(surface);
-  const int width = cairo_image_surface_get_width(surface);
-  const int height = cairo_image_surface_get_height(surface);
-  // Rows of 32-bit pixels have no padding.
-  const auto* argb = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
-  std::vector<Pixel> pixels(static_cast<std::size_t>(width) * height);
-  std::transform(argb, argb + pixels.size(), pixels.begin(), Unpremultiplied);
-  BleedColours(pixels, width, height);
+std::string EncodeJpeg(const std::vector<Pixel>& pixels, int width, int height) {
+  jpeg_compress_struct encoder{};
+  jpeg_error_mgr errors{};
+  encoder.err = jpeg_std_error(&errors);  // which ends the bake with a message: only a lack of memory can fail
+  jpeg_create_compress(&encoder);
+  unsigned char* memory = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&encoder, &memory, &size);
+  encoder.image_width = width;
+  encoder.image_height = height;
+  encoder.input_components = sizeof(Pixel);
+  encoder.in_color_space = JCS_EXT_RGBA;
+  jpeg_set_defaults(&encoder);
+  jpeg_set_quality(&encoder, kJpegQuality, TRUE);
+  for (int i = 0; i < encoder.num_components; ++i) {
+    encoder.comp_info[i].h_samp_factor = 1;
+    encoder.comp_info[i].v_samp_factor = 1;
+  }
+  encoder.optimize_coding = TRUE;
+  jpeg_start_compress(&encoder, TRUE);
+  while (encoder.next_scanline < encoder.image_height) {
+    // libjpeg takes rows that it does not change, but as pointers to non-const.
+    auto* row = const_cast<JSAMPLE*>(reinterpret_cast<const JSAMPLE*>(&pixels[encoder.next_scanline * width]));
+    jpeg_write_scanlines(&encoder, &row, 1);
+  }
+  jpeg_finish_compress(&encoder);
+  jpeg_destroy_compress(&encoder);
+  std::string jpeg(reinterpret_cast<const char*>(memory), size);
+  std::free(memory);  // NOLINT(cppcoreguidelines-no-malloc): libjpeg allocated it
+  return jpeg;
+}
 
+std::string EncodeWebp(const std::vector<Pixel>& pixels, int width, int height, bool lossless) {
   WebPConfig config;
   WebPPicture image;
   if (!WebPConfigInit(&config) || !WebPPictureInit(&image)) throw std::runtime_error("libwebp has the wrong version");
@@ -114,14 +143,26 @@ void Draw(const Picture& picture, cairo_t* pen) {
   throw picture.Error(error->message);
 }
 
-std::string Rasterise(const Picture& picture) {
+Raster Rasterise(const Picture& picture) {
   const int width = PixelsFor(picture, picture.width);
   const int height = PixelsFor(picture, picture.height);
   const Canvas canvas(width, height);
   cairo_scale(canvas.pen.get(), width / picture.width, height / picture.height);
   Draw(picture, canvas.pen.get());
+
+  cairo_surface_t* surface = canvas.surface.get();
+  cairo_surface_flush(surface);
+  // Rows of 32-bit pixels have no padding.
+  const auto* argb = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
+  std::vector<Pixel> pixels(static_cast<std::size_t>(width) * height);
+  std::transform(argb, argb + pixels.size(), pixels.begin(), Unpremultiplied);
+
   // Stretching would magnify the loss in a nine-slice picture, and a small one has little to gain from it.
-  return EncodeWebp(canvas, /*lossless=*/!picture.slice.empty() || width * height <= kMaxLosslessArea);
+  const bool lossless = !picture.slice.empty() || width * height <= kMaxLosslessArea;
+  const bool opaque = std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == UINT8_MAX; });
+  if (!lossless && opaque) return {EncodeJpeg(pixels, width, height), ".jpg"};
+  BleedColours(pixels, width, height);
+  return {EncodeWebp(pixels, width, height, lossless), ".webp"};
 }
 
 }  // namespace tolvaret::bake

@@ -15,7 +15,7 @@ namespace tolvaret::bake {
 namespace {
 
 // Part of every hash: raise it when the same source is to give other pixels.
-constexpr std::string_view kRasterVersion = "1";
+constexpr std::string_view kRasterVersion = "2";
 
 // Calls job(0) to job(count - 1) on all cores; the exception of a job reaches the caller.
 void InParallel(std::size_t count, const auto& job) {
@@ -33,22 +33,37 @@ void InParallel(std::size_t count, const auto& job) {
 
 std::size_t RasterCache::Update(const std::vector<Picture>& pictures) const {
   std::map<fs::path, const Picture*> wanted;
-  for (const Picture& picture : pictures) wanted.emplace(_FileOf(picture), &picture);
-  for (const fs::path& file : FilesBelow(_folder, ".webp")) {
-    if (wanted.erase(file) == 0) fs::remove(file);
+  for (const Picture& picture : pictures) wanted.emplace(_StemOf(picture), &picture);
+  for (const std::string_view extension : kRasterExtensions) {
+    for (const fs::path& file : FilesBelow(_folder, extension)) {
+      if (wanted.erase(fs::path(file).replace_extension()) == 0) fs::remove(file);
+    }
   }
 
   const std::vector<std::pair<fs::path, const Picture*>> missing(wanted.begin(), wanted.end());
   fs::create_directories(_folder);
-  InParallel(missing.size(), [&](std::size_t i) { WriteFile(missing[i].first, Rasterise(*missing[i].second)); });
+  InParallel(missing.size(), [&](std::size_t i) {
+    const auto& [stem, picture] = missing[i];
+    const Raster raster = Rasterise(*picture);
+    WriteFile(fs::path(stem).replace_extension(raster.extension), raster.file);
+  });
   return missing.size();
 }
 
-fs::path RasterCache::_FileOf(const Picture& picture) const {
+fs::path RasterCache::FileOf(const Picture& picture) const {
+  const fs::path stem = _StemOf(picture);
+  for (const std::string_view extension : kRasterExtensions) {
+    fs::path file = fs::path(stem).replace_extension(extension);
+    if (fs::exists(file)) return file;
+  }
+  throw picture.Error("has not been drawn");
+}
+
+fs::path RasterCache::_StemOf(const Picture& picture) const {
   const std::string content = std::string(kRasterVersion) + picture.svg;
   std::array<char, MD5_DIGEST_STRING_LENGTH> hash{};
   MD5Data(reinterpret_cast<const std::uint8_t*>(content.data()), content.size(), hash.data());
-  return _folder / (std::string(hash.data()) + ".webp");
+  return _folder / hash.data();
 }
 
 }  // namespace tolvaret::bake

@@ -16,10 +16,11 @@ class RasterCache {
   // Draws what is missing, on every core, and drops what is no longer needed. Returns how many were drawn.
   std::size_t Update(const std::vector<Picture>& pictures) const;
 
-  std::string Webp(const Picture& picture) const { return ReadFile(_FileOf(picture)); }
+  // The file that Update has drawn; its extension says what kind it is.
+  fs::path FileOf(const Picture& picture) const;
 
  private:
-  fs::path _FileOf(const Picture& picture) const;
+  fs::path _StemOf(const Picture& picture) const;
 
   fs::path _folder;
 };
