@@ -46,6 +46,8 @@ Routine VeltoLoadingPage::_ReplaceScale() {
 Routine VeltoLoadingPage::_LoadSceneGamePlay() {
   VeltoColorTypeManager::Instance().Initialize();
   co_await Seconds(kSecondsToMenu);
+  // The first frame of the menu is long anyway; the first frame of a match need not be.
+  Engine::Instance().PrepareScene(ScenePlay());
   Engine::Instance().LoadScene(SceneMenu());
 }
 

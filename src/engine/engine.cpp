@@ -46,6 +46,8 @@ void Engine::Draw(Renderer& renderer) {
 
 void Engine::RegisterScene(std::string name, Assembly assembly) { _assemblies[std::move(name)] = std::move(assembly); }
 
+void Engine::PrepareScene(std::string_view name) { _assets.layouts().Scene(name); }
+
 void Engine::Resize(Viewport viewport) {
   if (viewport.pixels.x > 0 && viewport.pixels.y > 0) _viewport = viewport;
   _root.SetSize(_viewport.CanvasSize());

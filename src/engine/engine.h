@@ -38,6 +38,8 @@ class Engine : public PerRun<Engine> {
   void RegisterScene(std::string name, Assembly assembly);
   /// Replaces the scene at the end of this frame. The last request of a frame holds.
   void LoadScene(std::string name) { _nextScene = std::move(name); }
+  /// Compiles a scene's layout, which would otherwise lengthen the first frame in which it is loaded.
+  void PrepareScene(std::string_view name);
   const std::string& SceneName() const { return _sceneName; }
   /// How many scenes this run has built.
   int SceneCount() const { return _sceneCount; }

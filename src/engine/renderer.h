@@ -43,7 +43,8 @@ class Renderer {
   /// One line with an em of `size`. It begins at the transform's origin, which is halfway up its capital letters.
   virtual void DrawText(Font font, float size, std::string_view line, const Affine& transform, Color color) = 0;
   virtual void EndFrame() = 0;
-  /// The scene has changed: frees the decoded pictures and glyphs.
+  /// The scene has changed: frees the decoded pictures. The glyphs stay, since the next scene writes much the same
+  /// letters.
   virtual void ReleasePictures() = 0;
 };
 

@@ -13,7 +13,7 @@ FramePacer::Time Now() { return std::chrono::steady_clock::now(); }
 
 }  // namespace
 
-MainLoop::MainLoop(Engine& engine, Window& window, Renderer& renderer)
+MainLoop::MainLoop(Engine& engine, Window& window, SdlRenderer& renderer)
     : _engine(engine), _window(window), _renderer(renderer) {
   _FitWindow();
 }
@@ -53,7 +53,7 @@ void MainLoop::_Handle(const SDL_Event& event) {
     case SDL_QUIT: _engine.Quit(); break;
     case SDL_APP_DIDENTERBACKGROUND: _inBackground = true; break;
     case SDL_APP_DIDENTERFOREGROUND: _inBackground = false; break;
-    case SDL_RENDER_DEVICE_RESET: _renderer.ReleasePictures(); break;
+    case SDL_RENDER_DEVICE_RESET: _renderer.ReleaseTextures(); break;
     case SDL_WINDOWEVENT: _FitWindow(); break;
     default: break;
   }

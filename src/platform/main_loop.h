@@ -5,13 +5,14 @@
 
 #include "engine/engine.h"
 #include "platform/input_translator.h"
+#include "platform/sdl_renderer.h"
 #include "platform/window.h"
 
 namespace tolvaret::platform {
 
 class MainLoop {
  public:
-  MainLoop(Engine& engine, Window& window, Renderer& renderer);
+  MainLoop(Engine& engine, Window& window, SdlRenderer& renderer);
 
   void ShowFrame();
   /// Until the game quits or the window is closed. While the window is minimised the game is paused.
@@ -29,7 +30,7 @@ class MainLoop {
 
   Engine& _engine;
   Window& _window;
-  Renderer& _renderer;
+  SdlRenderer& _renderer;
   InputTranslator _input;
   bool _inBackground = false;
 };

@@ -146,8 +146,12 @@ void SdlRenderer::EndFrame() {
 
 void SdlRenderer::ReleasePictures() {
   _pictures.Clear();
-  _glyphs.reset();
   if (_hasDrawn) _DrawSpecks();
+}
+
+void SdlRenderer::ReleaseTextures() {
+  _glyphs.reset();
+  ReleasePictures();
 }
 
 void SdlRenderer::_DrawSpecks() {

@@ -24,6 +24,8 @@ class SdlRenderer final : public Renderer {
   /// The frame is then ready for the window to show.
   void EndFrame() override;
   void ReleasePictures() override;
+  /// The driver has lost every texture: frees the pictures and the glyphs.
+  void ReleaseTextures();
 
  private:
   /// Draws next to nothing, once as a backdrop and once as any other picture, and waits until the driver has done so.
@@ -43,7 +45,7 @@ class SdlRenderer final : public Renderer {
   FontLibrary& _fonts;
   Blending _blending;
   PictureCache _pictures;
-  std::optional<GlyphAtlas> _glyphs;  // made by the first text of a scene, for the size of the screen
+  std::optional<GlyphAtlas> _glyphs;  // made by the first text, for the size of the screen
 
   bool _hasDrawn = false;
   Affine _toScreen;
