@@ -23,7 +23,7 @@ constexpr int kMostHalvings = 5;
 
 /// Textures that are not on the screen are kept while all together hold no more pixels than so many screens.
 constexpr std::size_t kScreensOfRoom = 3;
-constexpr std::size_t kMostThreads = 6;
+constexpr std::size_t kMostThreads = 4;
 
 int HalvingsFor(Vec2 pixels, Vec2 screenSize) {
   // The less reduced axis decides, so a card that turns over stays sharp.
@@ -57,8 +57,10 @@ std::runtime_error Damaged(const std::string& name) {
   return std::runtime_error("the picture " + name + " is damaged");
 }
 
-/// Shares the jobs out between a few threads, which this one joins after `meanwhile`, and returns when all are done.
-/// Each job is finished on this thread as soon as it has run, so that few results wait at any one time.
+/// Decodes on a few threads while this one does `meanwhile` and then finishes each job as soon as it has run, so that
+/// few results wait at any one time. Each job in hand holds a picture's whole file decoded, and the decoder's own
+/// buffers besides, so more threads would hold more memory for a frame that brings many pictures. Returns when all are
+/// done.
 template <class Job>
 void RunAll(std::vector<Job>& jobs, const std::function<void()>& meanwhile, const std::function<void(Job&)>& finish) {
   std::mutex lock;
@@ -73,29 +75,19 @@ void RunAll(std::vector<Job>& jobs, const std::function<void()>& meanwhile, cons
       ran.notify_one();
     }
   };
-  const std::size_t threads = std::min<std::size_t>({jobs.size(), std::thread::hardware_concurrency(), kMostThreads});
+  const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
   std::vector<std::future<void>> others;  // joined before what they use is gone, should `finish` throw
-  for (std::size_t i = meanwhile ? 0 : 1; i < threads; ++i) others.push_back(std::async(std::launch::async, work));
+  for (std::size_t i = 0; i < std::min(jobs.size(), threads); ++i)
+    others.push_back(std::async(std::launch::async, work));
   if (meanwhile) meanwhile();
 
-  for (std::size_t finished = 0; finished < jobs.size();) {
+  for (std::size_t finished = 0; finished < jobs.size(); ++finished) {
     std::unique_lock taking(lock);
-    if (waiting.empty()) {
-      if (next >= jobs.size()) {
-        ran.wait(taking, [&] { return !waiting.empty(); });
-      } else if (const std::size_t i = next++; i < jobs.size()) {
-        taking.unlock();
-        jobs[i].Run();
-        taking.lock();
-        waiting.push_back(&jobs[i]);
-      }
-      continue;
-    }
+    ran.wait(taking, [&] { return !waiting.empty(); });
     Job* const job = waiting.back();
     waiting.pop_back();
     taking.unlock();
     finish(*job);
-    ++finished;
   }
   for (std::future<void>& other : others) other.get();
 }
