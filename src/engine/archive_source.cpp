@@ -14,7 +14,8 @@ bool MemorySource::ReadAt(std::uint64_t offset, std::span<std::uint8_t> bytes) {
 FileSource::FileSource(const std::filesystem::path& path) : _file(path, std::ios::binary) {
   std::error_code error;
   _size = std::filesystem::file_size(path, error);
-  if (error || !_file) throw std::runtime_error("cannot read " + path.string() + ": " + error.message());
+  if (error) throw std::runtime_error("cannot read " + path.string() + ": " + error.message());
+  if (!_file) throw std::runtime_error("cannot open " + path.string());
 }
 
 bool FileSource::ReadAt(std::uint64_t offset, std::span<std::uint8_t> bytes) {
