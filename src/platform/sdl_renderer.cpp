@@ -1,9 +1,12 @@
 #include "platform/sdl_renderer.h"
 
+#include <SDL_opengl.h>
+
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <string_view>
 #include <utility>
 
 #include "platform/memory.h"
@@ -15,6 +18,7 @@ using Corners = std::array<Vec2, 4>;
 
 constexpr Rect kWhole{{0, 0}, {1, 1}};
 constexpr std::size_t kWorthWaitingFor = 2 << 20;  // bytes of freed textures
+constexpr int kTexturesInAPart = 48;
 
 /// Where the picture's own axes point on the canvas, each as long as the whole picture is there.
 std::array<Vec2, 2> AxesOf(const Quad& quad) {
@@ -75,6 +79,18 @@ Quad WithoutOverhang(const Quad& backdrop, const Rect& canvas) {
   return PieceOf(backdrop, MapOf(backdrop).Inverse().Bounds(canvas).Intersection(kWhole));
 }
 
+/// Whether the renderer draws through Mesa's drivers for machines without a graphics card.
+bool DrawsWithoutGraphicsCard(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") != 0) return false;
+  using GetString = const GLubyte*(GLAPIENTRY*)(GLenum);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+  if (!name) return false;
+  const std::string_view driver(reinterpret_cast<const char*>(name));
+  return driver.find("llvmpipe") != std::string_view::npos || driver.find("softpipe") != std::string_view::npos;
+}
+
 bool IsWhole(Vec2 pixels) {
   constexpr float kTolerance = 0.01f;
   return glm::distance(pixels, glm::round(pixels)) < kTolerance;
@@ -83,7 +99,11 @@ bool IsWhole(Vec2 pixels) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
-    : _renderer(renderer), _fonts(fonts), _blending(renderer), _pictures(renderer, _blending) {}
+    : _renderer(renderer),
+      _fonts(fonts),
+      _blending(renderer),
+      _pictures(renderer, _blending),
+      _drawsInParts(DrawsWithoutGraphicsCard(renderer)) {}
 
 void SdlRenderer::BeginFrame(const Viewport& viewport) {
   _pixelsPerUnit = viewport.PixelsPerUnit();
@@ -92,6 +112,8 @@ void SdlRenderer::BeginFrame(const Viewport& viewport) {
 
   _pictures.BeginFrame(viewport);
   _drawing.clear();
+  _lastTexture = nullptr;
+  _textureChanges = 0;
 
   // On a screen beyond the canvas's range of shapes, this is what shows beside it.
   SDL_SetRenderDrawColor(_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -162,10 +184,15 @@ void SdlRenderer::_DrawSpecks() {
     SDL_SetTextureBlendMode(speck.Get(), asBackdrop ? SDL_BLENDMODE_NONE : _blending.Mode(Blend::Normal));
     _Submit(speck.Get(), Quad::Of({}, {{0, 0}, {2, 2}}).corners, {}, {0, 0, 0, SDL_ALPHA_OPAQUE});
   }
+  _WaitForDriver();
+  _lastTexture = nullptr;  // gone with the speck
+  ReturnUnusedMemory();
+}
+
+void SdlRenderer::_WaitForDriver() {
   const SDL_Rect corner{0, 0, 1, 1};
   Pixel ignored;
   SDL_RenderReadPixels(_renderer, &corner, Bitmap::kFormat, &ignored, sizeof ignored);
-  ReturnUnusedMemory();
 }
 
 void SdlRenderer::_ApplyClip(const Rect& clip) {
@@ -232,6 +259,11 @@ bool SdlRenderer::_IsPixelForPixel(const PictureCache::Level& level, const Quad&
 }
 
 void SdlRenderer::_Submit(SDL_Texture* texture, const Corners& corners, const Rect& texels, SDL_Color color) {
+  if (texture != _lastTexture) {
+    _lastTexture = texture;
+    // The driver then frees the copies of its state, for the next part to use.
+    if (_drawsInParts && ++_textureChanges % kTexturesInAPart == 0) _WaitForDriver();
+  }
   constexpr std::array kTriangles = {0, 1, 2, 0, 2, 3};
   constexpr std::array<Vec2, 4> kTexelCorners = {{{0, 1}, {1, 1}, {1, 0}, {0, 0}}};
   std::array<SDL_Vertex, 4> vertices{};

@@ -26,11 +26,14 @@ class SdlRenderer final : public Renderer {
   void ReleasePictures() override;
   /// The driver has lost every texture: frees the pictures and the glyphs.
   void ReleaseTextures();
+  bool DrawsInParts() const { return _drawsInParts; }
 
  private:
   /// Draws next to nothing, once as a backdrop and once as any other picture, and waits until the driver has done so.
   /// Only then does the driver let go of the freed textures that it last drew with.
   void _DrawSpecks();
+  /// Returns once the driver has drawn all that it has been given.
+  void _WaitForDriver();
   void _ApplyClip(const Rect& clip);
   void _Fill(std::span<const Quad> quads, Color color, Blend blend);
   void _Paint(const PictureCache::Level& level, std::span<const Quad> quads, Color color, Blend blend);
@@ -52,6 +55,11 @@ class SdlRenderer final : public Renderer {
   float _pixelsPerUnit = 1;
   Rect _canvas, _clip;
   std::vector<std::function<void()>> _drawing;  // of this frame, back to front
+  // Without a graphics card, Mesa gathers all of a frame before it draws any of it, and keeps a copy of its state,
+  // about 55 KB, for each change of texture. A frame of a hundred cards is therefore drawn in parts.
+  bool _drawsInParts;
+  SDL_Texture* _lastTexture = nullptr;  // of this frame
+  int _textureChanges = 0;
 };
 
 }  // namespace tolvaret::platform

@@ -5,6 +5,7 @@
 #include "platform/picture_file.h"
 #include "platform/sdl_renderer.h"
 #include "platform/window.h"
+#include "support/x_server.h"
 
 namespace tolvaret::platform {
 namespace {
@@ -147,6 +148,44 @@ TEST_F(RendererTest, TextSurvivesAFullAtlas) {
   renderer.BeginFrame(window.viewport());
   renderer.DrawText(Font::Body, 30, "Sample", {}, kWhite);
   EXPECT_NEAR(Count(place, Lit), before, 5) << "drawn after";
+}
+
+// Under an X server without a graphics card, the window is drawn by Mesa's software driver, which gets a frame in
+// parts.
+TEST(WindowRendererTest, AFrameDrawnInPartsKeepsEveryPictureInItsPlace) {
+  constexpr int kPictures = 140;
+  const XServer server;
+  const Display display(Display::Kind::Desktop);
+  Window window(display, {1280, 720});
+  FontLibrary fonts;
+  SdlRenderer renderer(window.Renderer(), fonts);
+  ASSERT_TRUE(renderer.DrawsInParts());
+
+  // Each picture is a texture of its own, and covers the right half of the one before.
+  const auto colourOf = [](int i) {
+    return Pixel{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i), 90, 255};
+  };
+  std::vector<PictureRef> pictures;
+  for (int i = 0; i < kPictures; ++i) {
+    Bitmap bitmap({4, 4});
+    for (int y = 0; y < 4; ++y) std::ranges::fill(bitmap.Row(y), colourOf(i));
+    pictures.push_back(
+        std::make_shared<Picture>(Picture{"test", {4, 4}, {}, [png = EncodePng(bitmap)] { return png; }}));
+  }
+  const auto leftOf = [](int i) { return -560.f + 8.f * static_cast<float>(i); };
+  renderer.BeginFrame(window.viewport());
+  for (int i = 0; i < kPictures; ++i) {
+    const Quad quad = Quad::Of({}, {{leftOf(i), -20}, {leftOf(i) + 16, 20}});
+    renderer.DrawQuads(pictures[i], {&quad, 1}, kWhite, Blend::Normal);
+  }
+  renderer.EndFrame();
+
+  const Bitmap frame = window.Capture();
+  for (int i = 0; i < kPictures; ++i) {
+    const glm::ivec2 pixel = window.viewport().ToPixel({leftOf(i) + 4, 0});
+    const Pixel shown = frame.Row(pixel.y)[pixel.x], wanted = colourOf(i);
+    EXPECT_TRUE(shown.r == wanted.r && shown.g == wanted.g && shown.b == wanted.b) << i;
+  }
 }
 
 }  // namespace
