@@ -12,6 +12,14 @@ namespace {
 
 constexpr Pixel kWhitePixel{255, 255, 255, 255}, kBlackPixel{0, 0, 0, 255};
 
+PictureRef MakePicture(int side, const std::function<Pixel(int x, int y)>& paint) {
+  Bitmap bitmap({side, side});
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) bitmap.Row(y)[x] = paint(x, y);
+  }
+  return std::make_shared<Picture>(Picture{"test", Vec2(side), {}, [png = EncodePng(bitmap)] { return png; }});
+}
+
 class RendererTest : public testing::Test {
  protected:
   RendererTest() {
@@ -19,14 +27,6 @@ class RendererTest : public testing::Test {
     const Bundle bundle("loading", files.Read(files.StreamingFolder() / "loading.zip").value());
     fonts.LoadFont(Font::Body, bundle.Read("fonts/body.ttf"));
     renderer.BeginFrame(window.viewport());
-  }
-
-  PictureRef MakePicture(int side, const std::function<Pixel(int x, int y)>& paint) {
-    Bitmap bitmap({side, side});
-    for (int y = 0; y < side; ++y) {
-      for (int x = 0; x < side; ++x) bitmap.Row(y)[x] = paint(x, y);
-    }
-    return std::make_shared<Picture>(Picture{"test", Vec2(side), {}, [png = EncodePng(bitmap)] { return png; }});
   }
 
   void Draw(const PictureRef& picture, const Rect& area, const Affine& map = {}) {
@@ -166,12 +166,7 @@ TEST(WindowRendererTest, AFrameDrawnInPartsKeepsEveryPictureInItsPlace) {
     return Pixel{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i), 90, 255};
   };
   std::vector<PictureRef> pictures;
-  for (int i = 0; i < kPictures; ++i) {
-    Bitmap bitmap({4, 4});
-    for (int y = 0; y < 4; ++y) std::ranges::fill(bitmap.Row(y), colourOf(i));
-    pictures.push_back(
-        std::make_shared<Picture>(Picture{"test", {4, 4}, {}, [png = EncodePng(bitmap)] { return png; }}));
-  }
+  for (int i = 0; i < kPictures; ++i) pictures.push_back(MakePicture(4, [&](int, int) { return colourOf(i); }));
   const auto leftOf = [](int i) { return -560.f + 8.f * static_cast<float>(i); };
   renderer.BeginFrame(window.viewport());
   for (int i = 0; i < kPictures; ++i) {
