@@ -130,6 +130,24 @@ TEST_F(MatchEntryTest, GivingUpASavedMatchCostsThePointsOfItsHandOnce) {
   }
 }
 
+TEST_F(MatchEntryTest, TapsFasterThanTheMenuCanCloseStartOneMatch) {
+  OpenMenu();
+  const auto pixelOf = [&](std::string_view control) {
+    return game().engine().viewport().ToPixel(game().engine().Display().Locate(control).value());
+  };
+  const Vec2 otherTile = pixelOf(ModeButton(GORRIN));
+
+  Press(ModeButton(TUVESH));
+  // Within one frame: a count, the popup's close button, and another tile.
+  for (const Vec2 pixel : {pixelOf("players.5"), pixelOf("players.close"), otherTile}) {
+    game().engine().input().Post({InputEvent::Kind::PointerDown, pixel});
+    game().engine().input().Post({InputEvent::Kind::PointerUp, pixel});
+  }
+  UntilScene("play");
+  EXPECT_EQ(PlayingMode(), TUVESH);
+  EXPECT_EQ(SeatedBots(), 4);
+}
+
 TEST_F(MatchEntryTest, ASavedMatchThatCannotBeRightIsNotOfferedAndCostsNothing) {
   OpenMenu();
   Data().SetPlaying(true, NORMAL);
