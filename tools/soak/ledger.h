@@ -44,6 +44,7 @@ class Ledger {
 
     bool Ended(VeltoGameType mode, VeltoDataManager::SaveEnd why) const;
   };
+  /// Where the store's events land. The store holds only a checked handle, so a run may outlive its ledger.
   struct Ears : Tracked {
     News news;
   };
