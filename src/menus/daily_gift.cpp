@@ -30,7 +30,7 @@ VeltoDailyGift::VeltoDailyGift(Node& node)
       _waiting(Panel()->Find("waiting")),
       _coinBurst(Panel()->Find("coin-burst")) {
   OnTap("claim", [this] { RewardButton(); });
-  OnTap("close", [this] { SwitchDailyGiftPopup(false); });
+  CloseOnTap("close");
 }
 
 void VeltoDailyGift::OnCreate() {
