@@ -152,7 +152,7 @@ void VeltoMainMenuManager::Update() {
 
 Routine VeltoMainMenuManager::_delayTimeEscape() { co_await Seconds(kBackKeyPause); }
 
-// The popup on top closes as by its own button, with a click of its own whatever its button plays.
+// As its close button would, but with the back key's one click whether or not that button plays one.
 void VeltoMainMenuManager::_ShowOffPopup(Popup& popup) {
   PlayClick();
   const bool sound = Data().GetSound();

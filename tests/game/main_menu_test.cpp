@@ -76,7 +76,7 @@ TEST_F(MainMenuTest, TheBackKeyClosesThePopupOnTopWithOneClickAndAsksToQuitOnlyW
     Choose("mode.NORMAL");
     Data().SetGuideText(false);
     Press("players.2");
-    Press("pile");
+    game().Until("pile");
     RestartToMenu();
     Choose("mode.NORMAL");
   };

@@ -32,6 +32,8 @@ class WheelTest : public MenuTest {
   /// The wheel offers another video when it has come to rest and pays out.
   bool SpinOver() { return At("wheel-tab/watch-ads")->Active(); }
 
+  static testing::Matcher<std::uint64_t> APrize() { return testing::AnyOf(30, 40, 60, 100, 300); }
+
   std::uint64_t SpinForGold() {
     const std::uint64_t before = Gold();
     StartSpin();
@@ -106,7 +108,6 @@ TEST_F(WheelTest, ASpinKilledAtAnyFrameHasPaidItsPrizeOnce) {
 #else
   constexpr int kStride = 1;
 #endif
-  const std::set<std::uint64_t> prizes{30, 40, 60, 100, 300};
   OpenWheel();
   bool over = false;
   for (int frame = 0; !over; frame += kStride) {
@@ -116,7 +117,7 @@ TEST_F(WheelTest, ASpinKilledAtAnyFrameHasPaidItsPrizeOnce) {
     over = SpinOver();
     RestartToMenu();
     const std::uint64_t won = Gold() - before;
-    ASSERT_THAT(prizes, Contains(won)) << "killed " << frame << " frames into the spin";
+    ASSERT_THAT(won, APrize()) << "killed " << frame << " frames into the spin";
     Press("tab.wheel");
     game().StepSeconds(10);
     ASSERT_EQ(Gold(), before + won) << "killed " << frame << " frames into the spin";
@@ -133,7 +134,7 @@ TEST_F(WheelTest, ASpinLeftForAMatchHasPaidItsPrizeOnce) {
   Press("players.2");
   UntilScene("play");
   const std::uint64_t won = Gold() - before;
-  EXPECT_THAT(won, testing::AnyOf(30, 40, 60, 100, 300));
+  EXPECT_THAT(won, APrize());
   game().Restart();
   EXPECT_EQ(Gold(), before + won);
 }
