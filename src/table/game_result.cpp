@@ -21,7 +21,7 @@ constexpr GoldCounter::Timing kLossCount{0, 1}, kWinCount{0.9f, 0.5f};
 constexpr GoldCounter::Timing kEmptyBoard{0.5f, 0.5f}, kDoubleBoard{0.2f, 0.5f}, kEmptyDoubledBoard{1.2f, 0.5f};
 constexpr float kDoubledPayoutWait = 0.8f, kPayoutFlight = 0.5f;
 
-float HumanGold() { return static_cast<float>(Data().GetMoney(Player)); }
+std::uint64_t HumanGold() { return Data().GetMoney(Player); }
 
 }  // namespace
 
@@ -54,7 +54,7 @@ void VeltoGameResult::UpdateInfoUI(Seat seat, int rank) {
   }
   if (seat == Player) {
     _goldShown = HumanGold();
-    _totalGoldMainPlayerHave.node()->text().Set(std::to_string(Data().GetMoney(Player)) + " GOLD");
+    _totalGoldMainPlayerHave.node()->text().Set(std::to_string(_goldShown) + " GOLD");
   }
   _dictInfo[seat].SetPointCard(_CalculatePoint(seat, rank));
   _dictInfo[seat].SetRank(rank);
@@ -82,7 +82,7 @@ void VeltoGameResult::ClaimButtonClick() {
   PlayClick();
   _PayWin();
   Start(_MoveCoinToWinner(Player, kEmptyBoard.wait, kPayoutFlight));
-  Start(_totalGoldInBoardWinLose.Count(static_cast<float>(_dictInfo[Player]._pointCard), 0, kEmptyBoard));
+  Start(_totalGoldInBoardWinLose.Count(_dictInfo[Player]._pointCard, 0, kEmptyBoard));
 }
 
 void VeltoGameResult::TakeX2ButtonClick() {
@@ -104,7 +104,7 @@ void VeltoGameResult::_EventDoubleCoin(bool watched) {
     SceneComponent<VeltoReward>().ViewAdsCompleted(false);
     return;
   }
-  const auto single = static_cast<float>(_dictInfo[Player]._pointCard);
+  const std::uint64_t single = _dictInfo[Player]._pointCard;
   _dictInfo[Player]._pointCard *= 2;
   _PayWin();
   Start(_totalGoldInBoardWinLose.Count(single, 2 * single, kDoubleBoard));

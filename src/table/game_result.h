@@ -5,6 +5,7 @@
 // one exception is a human win, which waits for its claim and is lost with the scene.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,7 +82,7 @@ class VeltoGameResult final : public Component {
   std::vector<NodeRef> _listCoin;
 
   PerSeat<ResultInfomation> _dictInfo;
-  float _goldShown = 0;  // the human's, before this match was settled
+  std::uint64_t _goldShown = 0;  // the human's, before this match was settled
   bool _winUnpaid = false;
 };
 

@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <limits>
 #include <map>
 
 #include "game/match_test.h"
@@ -15,7 +17,7 @@ using CardsBySeat = std::map<Seat, CardNames>;
 class ResultScreen : public MatchTest {
  protected:
   /// Goes on to the frame in which a match with these last hands is settled.
-  void Finish(const CardsBySeat& hands, int humanGold = 100, int botGold = 500) {
+  void Finish(const CardsBySeat& hands, std::uint64_t humanGold = 100, int botGold = 500) {
     Situation situation;
     for (const auto& [seat, cards] : hands) situation.hands[seat] = cards;
     Save(situation);
@@ -64,6 +66,38 @@ TEST_F(ResultScreen, SettlesEverySeatInOneFrameWhateverComesAfter) {
       EXPECT_FALSE(Data().GetPlaying());
       for (const auto& [seat, gold] : c.after) EXPECT_EQ(Gold(seat), gold) << kSeatNames[seat];
     }
+  }
+}
+
+TEST_F(ResultScreen, TheHumansGoldCountsInWholeGoldAndShowsEveryDigit) {
+  constexpr std::uint64_t kMost = std::numeric_limits<std::uint64_t>::max();
+  const struct {
+    std::uint64_t gold;
+    bool won;  // 25 gold, or else a loss of 20
+    std::uint64_t after;
+  } cases[] = {
+      {9'999'999, true, 10'000'024},   {10'000'000, false, 9'999'980}, {16'777'217, true, 16'777'242},
+      {16'777'217, false, 16'777'197}, {kMost - 1, true, kMost},       {kMost, false, kMost - 20},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.gold << (c.won ? " and a win" : " and a loss"));
+    if (c.won) {
+      Finish({{Player, {}}, {BotTwo, {"red-5", "red-skip"}}}, c.gold);
+      Press("result.claim");
+    } else {
+      Finish({{Player, {"red-skip"}}, {BotTwo, {}}}, c.gold);
+    }
+    const NodeRef balance = At("result/balance");
+    for (int frame = 0; frame < 4 * kFramesPerSecond; ++frame) {
+      std::string shown = balance->text().Value();
+      if (shown.ends_with(" GOLD")) shown.resize(shown.size() - 5);  // until the first count
+      ASSERT_EQ(shown.find_first_not_of("0123456789"), std::string::npos) << shown;
+      ASSERT_GE(std::stoull(shown), std::min(c.gold, c.after)) << shown;
+      ASSERT_LE(std::stoull(shown), std::max(c.gold, c.after)) << shown;
+      game().Step();
+    }
+    EXPECT_EQ(balance->text().Value(), std::to_string(c.after));
+    EXPECT_EQ(Gold(), c.after);
   }
 }
 
