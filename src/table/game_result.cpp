@@ -43,6 +43,8 @@ VeltoGameResult::VeltoGameResult(Node& root)
   _ClaimButton->button().OnClick = [this] { ClaimButtonClick(); };
   _TakeX2Button->button().OnClick = [this] { TakeX2ButtonClick(); };
   VeltoAdsManager::Instance().EventDoubleCoin.Subscribe(*this, [this](bool watched) { _EventDoubleCoin(watched); });
+  // However the scene ends. The store keeps the win for the next start only against a kill.
+  Engine::Instance().OnSceneEnd.Subscribe(*this, [] { Data().PayUnclaimedWin(); });
 }
 
 void VeltoGameResult::UpdateInfoUI(Seat seat, int rank) {
@@ -80,7 +82,7 @@ void VeltoGameResult::DetailsButton() {
 void VeltoGameResult::ClaimButtonClick() {
   if (!_winUnpaid) return;
   PlayClick();
-  _PayWin();
+  _PayWin(false);
   Start(_MoveCoinToWinner(Player, kEmptyBoard.wait, kPayoutFlight));
   Start(_totalGoldInBoardWinLose.Count(_dictInfo[Player]._pointCard, 0, kEmptyBoard));
 }
@@ -106,7 +108,7 @@ void VeltoGameResult::_EventDoubleCoin(bool watched) {
   }
   const std::uint64_t single = _dictInfo[Player]._pointCard;
   _dictInfo[Player]._pointCard *= 2;
-  _PayWin();
+  _PayWin(true);
   Start(_totalGoldInBoardWinLose.Count(single, 2 * single, kDoubleBoard));
   Start(_MoveCoinToWinner(Player, kDoubledPayoutWait, kPayoutFlight));
   Start(_totalGoldInBoardWinLose.Count(2 * single, 0, kEmptyDoubledBoard));
@@ -123,13 +125,17 @@ int VeltoGameResult::_CalculatePoint(Seat seat, int rank) {
   for (const Seat loser : kSeats) {
     if (loser != seat) points += VeltoScore::GetPoint(loser);
   }
-  if (seat != Player) Data().AddMoney(seat, points);
+  if (seat == Player) {
+    Data().SetUnclaimedWin(points);
+  } else {
+    Data().AddMoney(seat, points);
+  }
   return points;
 }
 
-void VeltoGameResult::_PayWin() {
+void VeltoGameResult::_PayWin(bool doubled) {
   _winUnpaid = false;
-  Data().AddMoney(Player, _dictInfo[Player]._pointCard);
+  Data().PayUnclaimedWin(doubled);
   Start(_totalGoldMainPlayerHave.Count(_goldShown, HumanGold(), kWinCount));
   CheckWin();
 }

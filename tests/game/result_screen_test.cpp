@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 
@@ -50,11 +51,11 @@ TEST_F(ResultScreen, SettlesEverySeatInOneFrameWhateverComesAfter) {
        30,
        15,
        {{Player, 0}, {BotTwo, 85}, {BotThree, 0}}},
-      {"a win that is not claimed is lost",
+      {"a win that is not claimed is paid at the next start",
        {{Player, {}}, {BotTwo, {"yellow-3"}}, {BotFive, {"red-0"}}},
        100,
        500,
-       {{Player, 100}, {BotTwo, 497}, {BotFive, 500}}},
+       {{Player, 103}, {BotTwo, 497}, {BotFive, 500}}},
   };
   for (const auto& c : cases) {
     for (const double killedAfter : {0, 12}) {
@@ -66,6 +67,99 @@ TEST_F(ResultScreen, SettlesEverySeatInOneFrameWhateverComesAfter) {
       EXPECT_FALSE(Data().GetPlaying());
       for (const auto& [seat, gold] : c.after) EXPECT_EQ(Gold(seat), gold) << kSeatNames[seat];
     }
+  }
+}
+
+// Each walk ends with the frame in which the game is killed.
+TEST_F(ResultScreen, AKillAtAnyMomentOfTheScreenPaysTheWinOnce) {
+  const auto doubled = [] { return Gold() == 150; };
+  const struct {
+    const char* moment;
+    std::function<void()> walk;
+    std::uint64_t gold;
+  } cases[] = {
+      {"the frame of the settlement", [] {}, 125},
+      {"while the pet shows", [&] { game().StepSeconds(1); }, 125},
+      {"the frame of the claim", [&] { Press("result.claim"); }, 125},
+      {"while the claim counts",
+       [&] {
+         Press("result.claim");
+         game().StepSeconds(0.7);
+       },
+       125},
+      {"while the video plays",
+       [&] {
+         Press("result.double");
+         game().StepSeconds(2);
+       },
+       125},
+      {"the frame of the double",
+       [&] {
+         Press("result.double");
+         game().Until("the double", doubled);
+       },
+       150},
+      {"while the double counts",
+       [&] {
+         Press("result.double");
+         game().Until("result.again");
+         game().StepSeconds(0.5);
+       },
+       150},
+      {"long after", [&] { game().StepSeconds(12); }, 125},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.moment);
+    Finish({{Player, {}}, {BotTwo, {"red-5", "red-skip"}}});
+    c.walk();
+    for (int restart = 0; restart < 2; ++restart) {
+      game().Restart();
+      EXPECT_EQ(Gold(), c.gold);
+    }
+  }
+}
+
+TEST_F(ResultScreen, LeavingPaysAWinThatIsNotPaidYet) {
+  const struct {
+    const char* name;
+    std::function<void()> pay, leave;
+    std::uint64_t gold;
+  } cases[] = {
+      {"back key", [] {},
+       [&] {
+         game().Back();
+         Press("leave.yes");
+       },
+       125},
+      {"back button", [] {},
+       [&] {
+         Press("table.back");
+         Press("leave.yes");
+       },
+       125},
+      {"play again", [] {}, [] { Match().PlayAgainClick(); }, 125},
+      {"after a claim", [&] { Press("result.claim"); },
+       [&] {
+         game().Back();
+         Press("leave.yes");
+       },
+       125},
+      {"after a double",
+       [&] {
+         Press("result.double");
+         game().Until("result.again");
+       },
+       [&] { Press("result.again"); }, 150},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WinTwentyFive();
+    c.pay();
+    c.leave();
+    game().Step();
+    EXPECT_EQ(Gold(), c.gold);
+    game().Restart();
+    EXPECT_EQ(Gold(), c.gold);
   }
 }
 
