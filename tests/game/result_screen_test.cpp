@@ -137,6 +137,7 @@ TEST_F(ResultScreen, LeavingPaysAWinThatIsNotPaidYet) {
          Press("leave.yes");
        },
        125},
+      // Its button shows only once the win is paid, but a scene may end in any way.
       {"play again", [] {}, [] { Match().PlayAgainClick(); }, 125},
       {"after a claim", [&] { Press("result.claim"); },
        [&] {
