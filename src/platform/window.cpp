@@ -48,6 +48,17 @@ bool FellBackOnNoDisplay() {
 
 }  // namespace
 
+void ShowStopReason(const std::string& reason) {
+  try {
+    // SDL would try other ways without a display, and they write complaints of their own. Once the display is let go,
+    // SDL no longer turns a kill into a quit event that nobody would act on.
+    const Display display(Display::Kind::Desktop);
+  } catch (const std::runtime_error&) {
+    return;
+  }
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tolvaret stopped", reason.c_str(), nullptr);
+}
+
 glm::ivec2 ParseWindowSize(std::string_view text) {
   const auto number = [](std::string_view digits) {
     int value = 0;
