@@ -36,7 +36,7 @@ class VeltoDataManager : public PerRun<VeltoDataManager> {
   // Flags that live in memory only.
 
   bool OpenDailyGiftWhenOpen = true;  // the gift popup opens by itself once in a run
-  bool HavePopupOpen = false;         // the state of the menu popup that switched last
+  bool HavePopupOpen = false;         // a popup of the menu is open, as of the last switch of one
 
   // Profiles (data_profiles.cpp). The human has one profile and one wallet for all modes; a bot has one in each.
 
