@@ -63,6 +63,17 @@ bool HasSoundLauncher() {
          slots.size() == launcher.IndexCard.size() && std::set(slots.begin(), slots.end()).size() == slots.size();
 }
 
+/// No more than the harshest penalty and a call missed on top of it, and only to a seat at the table.
+bool HasSoundDebts() {
+  constexpr int kMostCardsOwed = 10;
+  const bool cards = std::ranges::all_of(kSeats, [](Seat seat) {
+    const int owed = Data().GetCardsOwed(seat);
+    return owed == 0 || (owed > 0 && owed <= kMostCardsOwed && Data().CheckActive(seat));
+  });
+  const int placings = VeltoDealcards::PlacingsOwed();
+  return cards && placings >= 0 && placings <= VeltoDealcards::kLauncherSlots;
+}
+
 struct Check {
   bool (*passes)();
   std::string_view fault;
@@ -75,6 +86,7 @@ constexpr std::array kChecks{
     Check{HasPlayerOnTurn, "an empty seat is on turn"},
     Check{VeltoRoundManager::HasTurnRound, "its direction is unknown"},
     Check{HasSoundLauncher, "its launcher is impossible"},
+    Check{HasSoundDebts, "it owes impossible cards"},
     Check{HasSoundCardsInPlay, "a card in play is unknown or held twice"},
     Check{HasSoundDrawnList, "a drawn card is unknown or listed twice"},
     Check{HasColor, "its colour is of the other side"},

@@ -89,17 +89,28 @@ TEST_F(Resume, OneCardDrawsNoPenalty) {
   EXPECT_EQ(HandSize(Player), 1);
 }
 
-TEST_F(Resume, AnEffectThatTheHumanIsSparedFallsOnNobody) {
-  Situation situation = Holding({"red-2", "red-3"});
-  situation.top = "red-draw-two";
-  situation.pending = true;
-  Stage(situation);
-  Press("pile");
-  Press("pass");
-  const drive::TableView table = Advance();
-  EXPECT_EQ(table.turn, BotTwo);
-  EXPECT_THAT(table.hands[BotTwo], SizeIs(2));
-  EXPECT_THAT(table.hands[Player], SizeIs(3));
+// A match saved after the step onto a seat and before the top card acted on it, as older versions also left them.
+TEST_F(Resume, AnEffectThatWasDueActsOnceOnTheSeatOnTurn) {
+  struct Case {
+    VeltoGameType mode;
+    std::string top;
+    Seat victim, next;
+    int drawn;  // into the victim's hand, or the launcher at its risk
+  };
+  for (const Case& c :
+       {Case{NORMAL, "red-draw-two", Player, BotTwo, 2}, Case{NORMAL, "red-skip", BotTwo, BotFour, 0},
+        Case{NORMAL, "wild-draw-four", BotTwo, BotFour, 4}, Case{TUVESH, "red-draw-one", Player, BotTwo, 1}}) {
+    SCOPED_TRACE(c.top);
+    Situation situation = Holding({"red-2", "red-3"}, c.mode);
+    situation.top = c.top;
+    situation.color = VeltoColorType::RED;
+    situation.turn = c.victim;
+    situation.pending = true;
+    Stage(situation);
+    const drive::TableView table = Advance();
+    EXPECT_EQ(table.turn, c.next);
+    EXPECT_EQ(table.hands[c.victim].size() + table.launcher.size(), 2 + c.drawn);
+  }
 }
 
 TEST_F(Resume, AFiringIsFinishedForTheRightSeatWhereverItWasCutOff) {
