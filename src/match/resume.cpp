@@ -46,8 +46,12 @@ Routine VeltoGamePlayManager::CheckToTurn() {
   const TurnStage stage = Hands().CheckOutOfCard(false) ? TurnStage::Moved : VeltoRoundManager::GetTurnStage();
   _LightSeatOnTurn();
 
-  // The seat's own draw: a bot's placing goes on in its turn, and the human's choice comes before the launcher fires.
+  // The seat's own draw: a bot's placing goes on in its turn, and the human's choice comes once the Gorrin launcher has
+  // given all its cards, and before the Tuvesh launcher fires.
   if (stage == TurnStage::Drew && human) {
+    _Enter(TurnPhase::HumanDrawing);
+    _DrawOwedCards();
+    while (_penaltyDraws > 0) co_await NextFrame();
     OfferAfterDrawChoice();
     co_await Dealer().FinishTuveshFiring();
     co_return;

@@ -113,6 +113,20 @@ TEST_F(Resume, AnEffectThatWasDueActsOnceOnTheSeatOnTurn) {
   }
 }
 
+TEST_F(Resume, ThePressOfTheGorrinLauncherGivesAllItsCards) {
+  for (int tries = 0;; ++tries) {
+    ASSERT_LT(tries, 30) << "the launcher never gave two cards";
+    Stage(Holding({"red-2", "red-3"}, GORRIN));
+    Press("pile");
+    game().Until("the first card", [] { return HandSize(Player) == 3 || Match().UserDrawnCard(); });
+    if (Data().GetCardsOwed(Player) != 1) continue;  // it gives one card or none
+    KillAndResume();
+    game().Until("pass");
+    EXPECT_EQ(HandSize(Player), 4);
+    return;
+  }
+}
+
 TEST_F(Resume, AFiringIsFinishedForTheRightSeatWhereverItWasCutOff) {
   Situation situation = Holding({"red-draw-one", "red-3"}, TUVESH);
   situation.launcher = {"blue-1", "blue-2", "blue-3", "blue-4"};
@@ -201,6 +215,9 @@ TEST_F(Resume, AMatchThatCannotBeRightIsDroppedAtNoCost) {
       {MORVA, "not paired", [] { Data().SetSeedDeckPlaying(-1); }},
       {MORVA, "held twice",
        [] { Data().SetLastCardPlay(FacePairing::Instance().OtherFace(Data().GetGameSave(Player).CardInHand[0])); }},
+      {NORMAL, "owes", [] { Data().SetCardsOwed(BotOne, 2); }},
+      {NORMAL, "owes", [] { Data().SetCardsOwed(Player, -1); }},
+      {TUVESH, "owes", [] { IOManager::Instance().Set(keys::KEY_VELTO_TUVESH_PLACINGS_OWED, 6, true); }},
       {TUVESH, "launcher", [] { Data().SetTuveshPositionLose(-1); }},
       {TUVESH, "launcher", [] { Data().AddCardToTuveshLauncher(5, 100); }},
   };
