@@ -217,7 +217,8 @@ TEST_F(Resume, AMatchThatCannotBeRightIsDroppedAtNoCost) {
        [] { Data().SetLastCardPlay(FacePairing::Instance().OtherFace(Data().GetGameSave(Player).CardInHand[0])); }},
       {NORMAL, "owes", [] { Data().SetCardsOwed(BotOne, 2); }},
       {NORMAL, "owes", [] { Data().SetCardsOwed(Player, -1); }},
-      {TUVESH, "owes", [] { IOManager::Instance().Set(keys::KEY_VELTO_TUVESH_PLACINGS_OWED, 6, true); }},
+      {NORMAL, "owes", [] { Data().SetCardsOwed(Player, 6); }},
+      {TUVESH, "placings", [] { IOManager::Instance().Set(keys::KEY_VELTO_TUVESH_PLACINGS_OWED, 1, true); }},
       {TUVESH, "launcher", [] { Data().SetTuveshPositionLose(-1); }},
       {TUVESH, "launcher", [] { Data().AddCardToTuveshLauncher(5, 100); }},
   };

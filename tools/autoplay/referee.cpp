@@ -308,15 +308,18 @@ void CheckPhase(Referee::Followed& match) {
   Require(phase != HumanTurn || match.table.launcher.size() < VeltoDealcards::kLauncherSlots, "the launcher is stuck");
 }
 
-/// A staged match may begin in the middle of a turn, with the top card's effect still to come.
+/// A staged match may begin in the middle of a turn, with the top card's effect still to come. What a damaged store
+/// says is still owed cannot be told apart from that effect, which is then left alone.
 Referee::Followed FirstSight(const TableView& table) {
   const TurnStage stage = VeltoRoundManager::GetTurnStage();
   Referee::Followed match{.table = table, .moved = stage == TurnStage::Moved};
-  if (!Data().GetPlaying()) {
-    match.opening = true;
-  } else if (Data().GetCardIsChange() && stage == TurnStage::Moved) {
+  const bool owes = VeltoDealcards::PlacingsOwed() > 0 ||
+                    std::ranges::any_of(kSeats, [](Seat seat) { return Data().GetCardsOwed(seat) > 0; });
+  const bool pending = Data().GetPlaying() && Data().GetCardIsChange() && !owes;
+  match.opening = !Data().GetPlaying();
+  if (pending && stage == TurnStage::Moved) {
     match.effect = Referee::Effect{.card = table.top};
-  } else if (Data().GetCardIsChange() && stage == TurnStage::ToMove && Acts(CardOf(table.top))) {
+  } else if (pending && stage == TurnStage::ToMove && Acts(CardOf(table.top))) {
     match.effect = EffectOn(table, table.turn);
   }
   return match;
