@@ -1,6 +1,5 @@
 // The timeline of a bot's turn.
 #include <algorithm>
-#include <array>
 
 #include "bots/bot_play_card.h"
 #include "core/data_manager.h"

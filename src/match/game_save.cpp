@@ -69,13 +69,12 @@ bool HasSoundLauncher() {
 /// that holds cards. No more than the harshest penalty.
 bool HasSoundDebts() {
   constexpr int kMostCardsOwed = 5;
-  const Seat onTurn = VeltoRoundManager::GetPlayerTurn();
   const TurnStage stage = VeltoRoundManager::GetTurnStage();
   return std::ranges::all_of(kSeats, [&](Seat seat) {
     const int owed = Data().GetCardsOwed(seat);
     if (owed == 0) return true;
     const bool holds = Data().CheckActive(seat) && !Data().GetGameSave(seat).CardInHand.empty();
-    return owed > 0 && owed <= kMostCardsOwed && holds && (stage != TurnStage::Drew || seat == onTurn);
+    return owed > 0 && owed <= kMostCardsOwed && holds && (stage != TurnStage::Drew || seat == Player);
   });
 }
 

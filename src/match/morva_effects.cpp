@@ -93,7 +93,7 @@ Routine VeltoGamePlayManager::_OfferChallenge() {
     accept = VeltoGameLogic::GetChallenge();
     co_await Seconds(Rng().Float(kShortestThought, kLongestThought));
   }
-  // Stored with the first card that it costs; the next card laid clears it.
+  // Stored with the first card that it costs, until the effect ends.
   Data().SetChallengeAnswer(accept);
   co_await _ChallengeMorvaRules(accept, given.has_value());
 }
