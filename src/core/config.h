@@ -29,6 +29,7 @@ inline constexpr auto KEY_VELTO_TURN_GO = KeysByMode("KEY_VELTO_TURN_GO_");
 inline constexpr auto KEY_VELTO_LAYER_CARD_OBJECT = KeysByMode("KEY_VELTO_LAYER_CARD_OBJECT_");
 inline constexpr std::string_view KEY_VELTO_LAST_TURN = "KEY_VELTO_LAST_TURN";
 inline constexpr std::string_view KEY_VELTO_LAST_WIN = "KEY_VELTO_LAST_WIN";
+inline constexpr std::string_view KEY_VELTO_UNCLAIMED_WIN = "KEY_VELTO_UNCLAIMED_WIN";
 inline constexpr std::string_view KEY_VELTO_GOLD_BET = "KEY_VELTO_GOLD_BET";
 inline constexpr std::string_view KEY_VELTO_SIDE_CARD_PLAYING = "KEY_VELTO_SIDE_CARD_PLAYING";
 inline constexpr std::string_view KEY_VELTO_SEED_DECK_PLAYING = "KEY_VELTO_SEED_DECK_PLAYING";

@@ -37,7 +37,7 @@ class VeltoDataManager : public PerRun<VeltoDataManager> {
   // Flags that live in memory only.
 
   bool OpenDailyGiftWhenOpen = true;  // the gift popup opens by itself once in a run
-  bool HavePopupOpen = false;         // the state of the menu popup that switched last
+  bool HavePopupOpen = false;         // a popup of the menu is open, as of the last switch of one
 
   // Profiles (data_profiles.cpp). The human has one profile and one wallet for all modes; a bot has one in each.
 
@@ -60,6 +60,11 @@ class VeltoDataManager : public PerRun<VeltoDataManager> {
   /// Part of setting a table, so it follows the main mode.
   void SetMoney(Seat seat, std::uint64_t gold) { SetGoldUser(seat, gold, MainMode()); }
   static std::string GetNameMoney(VeltoGameType /*mode*/) { return "GOLD"; }
+  /// The points of the human's last win while they are not paid, else 0. They are stored with the match's settlement.
+  int GetUnclaimedWin() const;
+  void SetUnclaimedWin(int points);
+  /// Pays the unclaimed win, or twice its points, and clears it, in one write.
+  void PayUnclaimedWin(bool doubled = false);
   std::uint64_t GetBetMoney() const;
   void SetBetMoney(std::uint64_t bet);
 

@@ -94,6 +94,17 @@ void VeltoDataManager::SubGoldUser(Seat seat, std::uint64_t gold, VeltoGameType 
   SetGoldUser(seat, held - std::min(gold, held), mode);
 }
 
+int VeltoDataManager::GetUnclaimedWin() const { return _store.GetInt(KEY_VELTO_UNCLAIMED_WIN, 0); }
+
+void VeltoDataManager::SetUnclaimedWin(int points) { _store.Set(KEY_VELTO_UNCLAIMED_WIN, points, true); }
+
+void VeltoDataManager::PayUnclaimedWin(bool doubled) {
+  const auto points = static_cast<std::uint64_t>(GetUnclaimedWin());
+  if (points == 0) return;
+  _store.Set(KEY_VELTO_UNCLAIMED_WIN, 0, false);  // saved with the gold
+  AddGoldUser(Player, doubled ? 2 * points : points);
+}
+
 std::uint64_t VeltoDataManager::GetBetMoney() const {
   return ParseDecimal(_store.GetString(KEY_VELTO_GOLD_BET, "")).value_or(1);
 }

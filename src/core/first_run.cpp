@@ -41,6 +41,7 @@ constexpr Default<int> kNumbers[]{
     {KEY_VELTO_COUNT_WIN_RATING, 0, kCounterRange},
     {KEY_VELTO_GUIDE_ZOO, 0, kCounterRange},
     {KEY_VELTO_GAME_PLAYED_COUNT, 0, kCounterRange},
+    {KEY_VELTO_UNCLAIMED_WIN, 0, kCounterRange},
     {KEY_VELTO_SEED_DECK_PLAYING, -1},
     {KEY_VELTO_TUVESH_POSITION_LOSE, -1},
     {KEY_VELTO_QUANTITY_ROLL, 1},

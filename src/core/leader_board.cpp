@@ -5,8 +5,7 @@
 
 namespace tolvaret {
 
-VeltoLeaderBoard::VeltoLeaderBoard(Node& node)
-    : Popup(node, "sign-in-popup", {.click = PopupManner::Click::OnClose, .setsHavePopupOpen = false}) {
+VeltoLeaderBoard::VeltoLeaderBoard(Node& node) : Popup(node, "sign-in-popup", {.click = PopupManner::Click::OnClose}) {
   OnTap("again", [this] { TryAgain(); });
   CloseOnTap("close");
 }

@@ -1,6 +1,7 @@
 #include "core/loading_page.h"
 
 #include "core/color_type_manager.h"
+#include "core/data_manager.h"
 #include "core/game_bundles.h"
 #include "core/sound_manager.h"
 #include "core/web_service.h"
@@ -21,6 +22,8 @@ VeltoLoadingPage::VeltoLoadingPage(Node& node)
 
 void VeltoLoadingPage::OnStart() {
   VeltoWebService::Instance().Initialize();
+  // A kill or a crash on the result screen kept it from being paid there.
+  Data().PayUnclaimedWin();
   _AssetBundle();
   _VeltoText->SetActive(false);
   Start(_ReplaceScale());

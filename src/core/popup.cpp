@@ -1,11 +1,27 @@
 #include "core/popup.h"
 
 #include <utility>
+#include <vector>
 
 #include "core/data_manager.h"
 #include "core/sound_manager.h"
 
 namespace tolvaret {
+namespace {
+
+/// The popups that count as open, in the order in which they opened. Those of a scene that has ended fall away.
+std::vector<Handle<Popup>>& OpenPopups() {
+  static std::vector<Handle<Popup>> open;
+  return open;
+}
+
+}  // namespace
+
+Popup* Popup::OnTop() {
+  std::vector<Handle<Popup>>& open = OpenPopups();
+  std::erase_if(open, [](const Handle<Popup>& popup) { return !popup; });
+  return open.empty() ? nullptr : open.back().Get();
+}
 
 Popup::Popup(Node& node, std::string_view panel, PopupManner manner)
     : Component(node), _panel(Find(panel)), _manner(manner) {
@@ -15,7 +31,11 @@ Popup::Popup(Node& node, std::string_view panel, PopupManner manner)
 void Popup::SwitchPopup(bool open) {
   using Click = PopupManner::Click;
   _open = open;
-  if (_manner.setsHavePopupOpen) Data().HavePopupOpen = open;
+  if (_manner.setsHavePopupOpen) {
+    std::erase(OpenPopups(), Handle<Popup>(*this));
+    if (open) OpenPopups().emplace_back(*this);
+    Data().HavePopupOpen = OnTop() != nullptr;
+  }
   if (_manner.click == Click::Always || _manner.click == (open ? Click::OnOpen : Click::OnClose)) PlayClick();
   if (open) _panel->SetScale(1);
   _panel->animator().SetTrigger(open ? "Show" : "Hide");
@@ -27,7 +47,7 @@ void Popup::OnTap(std::string_view button, std::function<void()> handler) {
 }
 
 void Popup::CloseOnTap(std::string_view button) {
-  OnTap(button, [this] { SwitchPopup(false); });
+  OnTap(button, [this] { Close(); });
 }
 
 }  // namespace tolvaret

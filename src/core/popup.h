@@ -14,7 +14,8 @@ struct PopupManner {
 
   /// Which switches play the click sound.
   Click click = Click::Always;
-  /// Whether a switch sets VeltoDataManager::HavePopupOpen, by which the menu's back key decides what to do.
+  /// Whether it counts as an open popup of the menu while it is open, as VeltoDataManager::HavePopupOpen tells: the
+  /// menu's back key closes the one on top, and asks to quit only when none is open.
   bool setsHavePopupOpen = true;
 };
 
@@ -23,6 +24,11 @@ class Popup : public Component {
   void SwitchPopup(bool open);
   /// Whether the last switch opened it.
   bool IsOpen() const { return _open; }
+  /// What its close button and the back key do.
+  virtual void Close() { SwitchPopup(false); }
+
+  /// Of the open popups that count, the one opened last, which lies on top; none when none is open.
+  static Popup* OnTop();
 
  protected:
   /// `panel` is the name of the popup's node in the scene.

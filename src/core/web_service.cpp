@@ -15,8 +15,8 @@ namespace {
 
 using namespace std::string_view_literals;
 
+/// Of every exchange, the pictures' included: a server that dribbles must not hold a download open.
 constexpr float kRequestTimeout = 3;
-constexpr float kNoTimeout = 0;
 
 using PendingReply = std::shared_ptr<const HttpReply>;
 
@@ -128,7 +128,7 @@ void WebService::onPromoteList(Code code) {
 Routine WebService::DownloadImage(WSDownloadCallback callback, std::string url, std::string tag) {
   PictureRef picture;
   const auto take = [&picture](PictureRef arrived) { picture = std::move(arrived); };
-  co_await DownloadPicture(url, kNoTimeout, take);
+  co_await DownloadPicture(url, kRequestTimeout, take);
   callback(picture, tag);
 }
 

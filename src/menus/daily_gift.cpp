@@ -30,7 +30,7 @@ VeltoDailyGift::VeltoDailyGift(Node& node)
       _waiting(Panel()->Find("waiting")),
       _coinBurst(Panel()->Find("coin-burst")) {
   OnTap("claim", [this] { RewardButton(); });
-  OnTap("close", [this] { SwitchDailyGiftPopup(false); });
+  CloseOnTap("close");
 }
 
 void VeltoDailyGift::OnCreate() {
@@ -64,9 +64,12 @@ std::string VeltoDailyGift::TimeFormat(std::int64_t hours, std::int64_t minutes,
   return TwoDigits(hours) + " : " + TwoDigits(minutes) + " : " + TwoDigits(seconds);
 }
 
-// The device's clock is trusted: one that was set back makes the wait longer than a day.
+// A claim that the clock puts in the future was made with the clock ahead: it counts as made now, and is stored so,
+// lest the gift wait until the clock catches up. Setting the clock ahead makes the gift ready anyway.
 void VeltoDailyGift::_CountDownFromLastClaim() {
-  const double sinceClaim = static_cast<double>(Now() - Data().GetTimeDailyGift()) / Clock::kTicksPerSecond;
+  const std::int64_t now = Now();
+  if (Data().GetTimeDailyGift() > now) Data().SetTimeDailyGift(now);
+  const double sinceClaim = static_cast<double>(now - Data().GetTimeDailyGift()) / Clock::kTicksPerSecond;
   _RestartCountDown(kPeriod - sinceClaim);
 }
 

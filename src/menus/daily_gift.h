@@ -16,6 +16,7 @@ class VeltoDailyGift final : public Popup {
   void OnStart() override;
 
   void SwitchDailyGiftPopup(bool open);
+  void Close() override { SwitchDailyGiftPopup(false); }
   /// Pays the gift. Its button is enabled only while one is ready.
   void RewardButton();
 

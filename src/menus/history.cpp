@@ -31,7 +31,7 @@ bool IsWinner(const History& match, Seat seat) { return match.Ranking.front() ==
 }  // namespace
 
 VeltoHistory::VeltoHistory(Node& node)
-    : Popup(node, "history-popup", {.setsHavePopupOpen = false}),
+    : Popup(node, "history-popup"),
       _HistoryTab(Panel()->Find("list")),
       _DetailsTab(Panel()->Find("details")),
       _ScrollRectDetails(_DetailsTab->Find("places")),

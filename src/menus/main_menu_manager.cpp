@@ -143,8 +143,8 @@ void VeltoMainMenuManager::Update() {
   if (!Engine::Instance().input().BackKeyHeld() || _delayEscape.Running()) return;
   _delayEscape = Start(_delayTimeEscape());
   SceneComponent<VeltoDropDownMenu>().SetIdle();
-  if (Data().HavePopupOpen) {
-    _ShowOffAllPopup();
+  if (Popup* top = Popup::OnTop()) {
+    _ShowOffPopup(*top);
   } else {
     SceneComponent<VeltoExit>().SwitchPopup(true);
   }
@@ -152,22 +152,12 @@ void VeltoMainMenuManager::Update() {
 
 Routine VeltoMainMenuManager::_delayTimeEscape() { co_await Seconds(kBackKeyPause); }
 
-void VeltoMainMenuManager::_ShowOffAllPopup() {
-  // One click for them all: each popup's own is muted.
+// As its close button would, but with the back key's one click whether or not that button plays one.
+void VeltoMainMenuManager::_ShowOffPopup(Popup& popup) {
   PlayClick();
   const bool sound = Data().GetSound();
   Data().SetSound(false);
-  SceneComponent<VeltoCompleteTutorial>().SwitchPopup(false);
-  SceneComponent<VeltoDailyGift>().SwitchDailyGiftPopup(false);
-  SceneComponent<VeltoHelp>().SwitchPopup(false);
-  SceneComponent<VeltoMoreGame>().SwitchPopup(false);
-  SceneComponent<VeltoResumeGame>().SwitchPopup(false);
-  SceneComponent<VeltoReward>().SwitchPopup(false);
-  SceneComponent<VeltoSelectQuantityPlayer>().SwitchPopup(false);
-  SceneComponent<VeltoSetting>().SwitchSettingPopup(false);
-  SceneComponent<VeltoShop>().SwitchPopup(false);
-  SceneComponent<VeltoStartUp>().SwitchPopup(false);
-  SceneComponent<VeltoStatistic>().SwitchPopup(false);
+  popup.Close();
   Data().SetSound(sound);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/game_type.h"
+#include "core/popup.h"
 #include "engine/scene.h"
 #include "menus/guide_arrow.h"
 #include "menus/tab_row.h"
@@ -50,7 +51,7 @@ class VeltoMainMenuManager final : public Component {
   void _UpdateTabUsing(VeltoNameTab tab);
   void _ChangeBackGround(VeltoNameTab tab);
   void _CheckCompleteTutorial();
-  void _ShowOffAllPopup();
+  void _ShowOffPopup(Popup& popup);
   Routine _delayTimeEscape();
 
   NodeRef _MainTab, _PlayTab, _ZooTab, _LuckyWheelTab;

@@ -1,5 +1,7 @@
 #include "menus/player_info.h"
 
+#include <algorithm>
+
 #include "core/data_manager.h"
 #include "core/gold_count.h"
 #include "core/gold_format.h"
@@ -20,7 +22,8 @@ VeltoPlayerInfo::VeltoPlayerInfo(Node& node)
 void VeltoPlayerInfo::UpdateInfo() {
   UpdateAvatar(Data().GetAvatarUser(Player));
   _UpdateText(_name, Data().GetUserName(Player));
-  _UpdateText(_gold, VeltoGoldFormat::MoneyFormat(Data().GetGoldUser(Player)));
+  const std::uint64_t gold = Data().GetGoldUser(Player);
+  _UpdateText(_gold, VeltoGoldFormat::MoneyFormat(gold - std::min(gold, _heldBack)));
 }
 
 void VeltoPlayerInfo::UpdateAvatar(int index) { _UpdateImage(_avatar, AvatarPicture(index)); }

@@ -13,8 +13,11 @@ class VeltoPlayerInfo final : public Component {
  public:
   explicit VeltoPlayerInfo(Node& node);
 
-  /// Shows what is stored.
+  /// Shows what is stored, less the gold held back.
   void UpdateInfo();
+  /// The wheel stores its prize as the spin begins, and shows it when the wheel stands: until then the balance shows
+  /// without it.
+  void HoldBack(std::uint64_t gold) { _heldBack = gold; }
   /// Shows that avatar without storing it.
   void UpdateAvatar(int index);
   /// Counts the shown gold up in random steps and ends on the stored balance, which must hold the increase already.
@@ -27,6 +30,7 @@ class VeltoPlayerInfo final : public Component {
   static void _UpdateText(const NodeRef& text, const std::string& value) { text->text().Set(value); }
 
   NodeRef _avatar, _name, _gold;
+  std::uint64_t _heldBack = 0;
 };
 
 }  // namespace tolvaret

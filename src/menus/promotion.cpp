@@ -8,7 +8,7 @@
 namespace tolvaret {
 
 VeltoPromotion::VeltoPromotion(Node& node)
-    : Popup(node, "promotion-popup", {.click = PopupManner::Click::OnClose, .setsHavePopupOpen = false}),
+    : Popup(node, "promotion-popup", {.click = PopupManner::Click::OnClose}),
       _iconGameImage(Panel()->Find("picture")),
       _descriptionText(Panel()->Find("description")) {
   OnTap("download", [this] { PressButtonDownLoad(); });

@@ -20,7 +20,7 @@ void MarkChosen(const std::vector<NodeRef>& buttons, int chosen) {
 }  // namespace
 
 VeltoSetting::VeltoSetting(Node& node)
-    : Popup(node, "settings-popup", {.setsHavePopupOpen = false}),
+    : Popup(node, "settings-popup"),
       _tabs(Panel(), TabRow::kPages, [this](int index) { ChangeSubBoard(index); }),
       _AvatarBoard(Panel()->Find("profile-board")),
       _SoundAndBackGroundBoard(Panel()->Find("game-board")),
@@ -47,7 +47,7 @@ void VeltoSetting::_BindControls() {
   OnTap("sound/off", [this] { SoundButton(false); });
   OnTap("alert/on", [this] { SwitchAlertButton(true); });
   OnTap("alert/off", [this] { SwitchAlertButton(false); });
-  OnTap("close", [this] { SwitchSettingPopup(false); });
+  CloseOnTap("close");
 }
 
 void VeltoSetting::OnStart() {

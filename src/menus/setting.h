@@ -16,6 +16,7 @@ class VeltoSetting final : public Popup {
   void OnStart() override;
 
   void SwitchSettingPopup(bool open);
+  void Close() override { SwitchSettingPopup(false); }
   /// 0 is the board of avatar and name.
   void ChangeSubBoard(int index);
 

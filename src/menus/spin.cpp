@@ -1,13 +1,17 @@
 #include "menus/spin.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
 
 #include "core/ads_manager.h"
 #include "core/data_manager.h"
 #include "core/reward.h"
 #include "core/sound_manager.h"
+#include "engine/trigger_area.h"
 #include "menus/light_bulb.h"
 #include "menus/main_menu_manager.h"
+#include "menus/player_info.h"
 
 namespace tolvaret {
 namespace {
@@ -25,17 +29,28 @@ constexpr double kWinBlinkSeconds = 3;
 constexpr double kPollSeconds = 1;
 constexpr Color kNoVideoColor = Color::Rgb(100, 100, 100);
 
+/// The disc's angle after each frame of a spin from `angle`: it speeds up for 15 frames, then slows by `friction` a
+/// frame until it stands.
+std::vector<float> PlanTurn(float angle, float friction) {
+  std::vector<float> turn;
+  float speed = kStartSpeed;
+  for (; speed < kTopSpeed; speed += kAcceleration) turn.push_back(angle = WrapDegrees(angle - speed));
+  for (; speed > 0; speed -= friction) turn.push_back(angle = WrapDegrees(angle - speed));
+  return turn;
+}
+
 }  // namespace
 
 VeltoSpin::VeltoSpin(Node& node)
     : Component(node),
       _tableSpin(Find("wheel-tab/disc")),
       _spinButton(Find("wheel-tab/hub")),
-      _watchAdsButton(Find("wheel-tab/watch-ads")) {
-  const std::vector<NodeRef> segments = _tableSpin->FindAll("segment");
+      _watchAdsButton(Find("wheel-tab/watch-ads")),
+      _lineTrigger(Find("wheel-tab/line-trigger")),
+      _segments(_tableSpin->FindAll("segment")) {
   for (std::size_t i = 0; i < kWheelSegments.size(); ++i) {
-    _coinInSpin.push_back(segments.at(i)->Find("coin"));
-    segments[i]->Find("prize")->text().Set(std::to_string(kWheelSegments[i].gold));
+    _coinInSpin.push_back(_segments.at(i)->Find("coin"));
+    _segments[i]->Find("prize")->text().Set(std::to_string(kWheelSegments[i].gold));
   }
 }
 
@@ -72,9 +87,30 @@ void VeltoSpin::SpinButton() {
   EffectLightBulb(false);
 }
 
+// Where the wheel will stand is known before it turns, and the prize is stored with the spin that it uses up, in one
+// frame: a spin cut off by a kill or by leaving the menu has paid. The turning wheel only shows it.
 void VeltoSpin::DoTableSpin() {
+  _StopCoinShow();
+  std::vector<float> turn = PlanTurn(_tableSpin->Angle(), Rng().Float(kLeastFriction, kMostFriction));
+  const float restAngle = turn.back() + kSettleDegrees;
+  const std::size_t won = _SegmentAt(restAngle);
+
   Data().SetCanSpin(false);
-  Start(_RollWheel());
+  Data().AddGoldUser(Player, kWheelSegments[won].gold);
+  SceneComponent<VeltoPlayerInfo>().HoldBack(kWheelSegments[won].gold);
+  Start(_RollWheel(std::move(turn), restAngle, won));
+}
+
+// Asks the pointer's own test, with the disc turned there for a moment.
+std::size_t VeltoSpin::_SegmentAt(float discAngle) {
+  const float angle = _tableSpin->Angle();
+  _tableSpin->SetAngle(discAngle);
+  const Vec2 pointer = _lineTrigger->WorldPosition();
+  const auto under = std::ranges::find_if(
+      _segments, [&](const NodeRef& segment) { return segment->Get<TriggerArea>().Contains(pointer); });
+  _tableSpin->SetAngle(angle);
+  if (under == _segments.end()) throw std::logic_error("no segment of the wheel lies under the pointer");
+  return static_cast<std::size_t>(under - _segments.begin());
 }
 
 void VeltoSpin::EffectLightBulb(bool value) { SceneComponent<VeltoLightBulb>().EnableBulb(value); }
@@ -103,38 +139,33 @@ void VeltoSpin::_CheckButtonStatus(bool videoReady) {
   _watchAdsButton->SetGroupTint(videoReady ? kWhite : kNoVideoColor);
 }
 
-Routine VeltoSpin::_RollWheel() {
-  float speed = kStartSpeed;
-  for (; speed < kTopSpeed; speed += kAcceleration) {
-    _tableSpin->SetAngle(_tableSpin->Angle() - speed);
-    co_await NextFrame();
-  }
-  for (const float friction = Rng().Float(kLeastFriction, kMostFriction); speed > 0; speed -= friction) {
-    _tableSpin->SetAngle(_tableSpin->Angle() - speed);
+Routine VeltoSpin::_RollWheel(std::vector<float> turn, float restAngle, std::size_t won) {
+  for (const float angle : turn) {
+    _tableSpin->SetAngle(angle);
     co_await NextFrame();
   }
 
   easeInBack = true;
-  TweenSpin(_tableSpin, _tableSpin->Angle() + kSettleDegrees, kSettleSeconds).With(Ease::InBack);
+  TweenSpin(_tableSpin, restAngle, kSettleSeconds).With(Ease::InBack);
   co_await NextFrame();
   co_await Seconds(kRestSeconds);
+  _tableSpin->SetAngle(restAngle);  // the angle that the prize was read at, to the last bit
   easeInBack = false;
 
   _CheckSpin();
-  _increaseGold();
+  _increaseGold(won);
 }
 
-// The gold is stored before any coin moves: the show can be cut short.
-void VeltoSpin::_increaseGold() {
-  const auto index = std::ranges::find(kWheelSegments, TagReward, &WheelSegment::tag) - kWheelSegments.begin();
-  const WheelSegment& won = kWheelSegments.at(index);
-  SceneComponent<VeltoLightBulb>().BulbGroupWin(won, kWinBlinkSeconds);
+// Shows the prize that was stored when the spin began; a coin show cut short by a change of tab has lost nothing.
+void VeltoSpin::_increaseGold(std::size_t won) {
+  const std::uint64_t gold = kWheelSegments[won].gold;
+  SceneComponent<VeltoLightBulb>().BulbGroupWin(kWheelSegments[won], kWinBlinkSeconds);
 
-  _oldGold = Data().GetGoldUser(Player);
-  _wonGold = won.gold;
-  Data().AddGoldUser(Player, won.gold);
+  const std::uint64_t balance = Data().GetGoldUser(Player);
+  _oldGold = balance - std::min(balance, gold);
+  _wonGold = gold;
   _initCoint();
-  _coinShow = Start(_BigCoin(_coinInSpin[index]->WorldPosition()));
+  _coinShow = Start(_BigCoin(_coinInSpin[won]->WorldPosition()));
 }
 
 }  // namespace tolvaret

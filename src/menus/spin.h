@@ -33,8 +33,9 @@ class VeltoSpin final : public Component {
   void _CheckSpin();
   Routine _DelayToCheckButtonStatus();
   void _CheckButtonStatus(bool videoReady);
-  Routine _RollWheel();
-  void _increaseGold();
+  std::size_t _SegmentAt(float discAngle);
+  Routine _RollWheel(std::vector<float> turn, float restAngle, std::size_t won);
+  void _increaseGold(std::size_t won);
 
   // spin_coins.cpp
   void _initCoint();
@@ -43,8 +44,8 @@ class VeltoSpin final : public Component {
   Routine _MoveCoinToPlayer();
   void _StopCoinShow();
 
-  NodeRef _tableSpin, _spinButton, _watchAdsButton;
-  std::vector<NodeRef> _coinInSpin;  // by segment
+  NodeRef _tableSpin, _spinButton, _watchAdsButton, _lineTrigger;
+  std::vector<NodeRef> _segments, _coinInSpin;  // in the order of kWheelSegments
   Routine _polling;
 
   Routine _coinShow;

@@ -84,6 +84,7 @@ Routine VeltoSpin::_MoveCoinToPlayer() {
     FlyAndHide(coin, card.GetTransformGold()->WorldPosition(), flight);
   }
   co_await Seconds(firstArrival);
+  card.HoldBack(0);
   Start(card.IncreaseGold(_oldGold, _wonGold));
 }
 
@@ -92,7 +93,9 @@ void VeltoSpin::_StopCoinShow() {
   _coinShow.Stop();
   _bigCoin->SetActive(false);
   for (const NodeRef& coin : _coinSpawned) coin->SetActive(false);
-  SceneComponent<VeltoPlayerInfo>().UpdateInfo();
+  auto& card = SceneComponent<VeltoPlayerInfo>();
+  card.HoldBack(0);
+  card.UpdateInfo();
 }
 
 }  // namespace tolvaret

@@ -11,6 +11,8 @@
 extern "C" int dlclose(void* /*library*/) { return 0; }
 // Where no session bus runs, SDL's failed attempt to reach one leaves a buffer inside libdbus.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+// Nor should the list of suppressions used come after the game's last line on standard error.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 // The checker guesses where a driver's thread-local block begins from its address alone, and a heap block that
 // happens to sit 16 bytes into a page sends it reading a wild range, which crashes it at exit. It need not know
 // those blocks: they are on the heap, reached through the thread's own table, and scanned from there.
@@ -47,6 +49,17 @@ bool FellBackOnNoDisplay() {
 }
 
 }  // namespace
+
+void ShowStopReason(const std::string& reason) {
+  try {
+    // SDL would try other ways without a display, and they write complaints of their own. Once the display is let go,
+    // SDL no longer turns a kill into a quit event that nobody would act on.
+    const Display display(Display::Kind::Desktop);
+  } catch (const std::runtime_error&) {
+    return;
+  }
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tolvaret stopped", reason.c_str(), nullptr);
+}
 
 glm::ivec2 ParseWindowSize(std::string_view text) {
   const auto number = [](std::string_view digits) {

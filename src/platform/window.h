@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <string>
 #include <string_view>
 
 #include "engine/math.h"
@@ -12,6 +13,10 @@
 #include "platform/subsystem.h"
 
 namespace tolvaret::platform {
+
+/// Shows the player why the game has to stop, in a box on the desktop, and returns once it is closed. Where there is no
+/// desktop it returns at once, saying nothing.
+void ShowStopReason(const std::string& reason);
 
 /// Reads "1280x720". Throws when it is no such size, or none that a window can have.
 glm::ivec2 ParseWindowSize(std::string_view text);

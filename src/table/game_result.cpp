@@ -21,7 +21,7 @@ constexpr GoldCounter::Timing kLossCount{0, 1}, kWinCount{0.9f, 0.5f};
 constexpr GoldCounter::Timing kEmptyBoard{0.5f, 0.5f}, kDoubleBoard{0.2f, 0.5f}, kEmptyDoubledBoard{1.2f, 0.5f};
 constexpr float kDoubledPayoutWait = 0.8f, kPayoutFlight = 0.5f;
 
-float HumanGold() { return static_cast<float>(Data().GetMoney(Player)); }
+std::uint64_t HumanGold() { return Data().GetMoney(Player); }
 
 }  // namespace
 
@@ -43,6 +43,8 @@ VeltoGameResult::VeltoGameResult(Node& root)
   _ClaimButton->button().OnClick = [this] { ClaimButtonClick(); };
   _TakeX2Button->button().OnClick = [this] { TakeX2ButtonClick(); };
   VeltoAdsManager::Instance().EventDoubleCoin.Subscribe(*this, [this](bool watched) { _EventDoubleCoin(watched); });
+  // However the scene ends. The store keeps the win for the next start only against a kill.
+  Engine::Instance().OnSceneEnd.Subscribe(*this, [] { Data().PayUnclaimedWin(); });
 }
 
 void VeltoGameResult::UpdateInfoUI(Seat seat, int rank) {
@@ -54,7 +56,7 @@ void VeltoGameResult::UpdateInfoUI(Seat seat, int rank) {
   }
   if (seat == Player) {
     _goldShown = HumanGold();
-    _totalGoldMainPlayerHave.node()->text().Set(std::to_string(Data().GetMoney(Player)) + " GOLD");
+    _totalGoldMainPlayerHave.node()->text().Set(std::to_string(_goldShown) + " GOLD");
   }
   _dictInfo[seat].SetPointCard(_CalculatePoint(seat, rank));
   _dictInfo[seat].SetRank(rank);
@@ -80,9 +82,9 @@ void VeltoGameResult::DetailsButton() {
 void VeltoGameResult::ClaimButtonClick() {
   if (!_winUnpaid) return;
   PlayClick();
-  _PayWin();
+  _PayWin(false);
   Start(_MoveCoinToWinner(Player, kEmptyBoard.wait, kPayoutFlight));
-  Start(_totalGoldInBoardWinLose.Count(static_cast<float>(_dictInfo[Player]._pointCard), 0, kEmptyBoard));
+  Start(_totalGoldInBoardWinLose.Count(_dictInfo[Player]._pointCard, 0, kEmptyBoard));
 }
 
 void VeltoGameResult::TakeX2ButtonClick() {
@@ -104,9 +106,9 @@ void VeltoGameResult::_EventDoubleCoin(bool watched) {
     SceneComponent<VeltoReward>().ViewAdsCompleted(false);
     return;
   }
-  const auto single = static_cast<float>(_dictInfo[Player]._pointCard);
+  const std::uint64_t single = _dictInfo[Player]._pointCard;
   _dictInfo[Player]._pointCard *= 2;
-  _PayWin();
+  _PayWin(true);
   Start(_totalGoldInBoardWinLose.Count(single, 2 * single, kDoubleBoard));
   Start(_MoveCoinToWinner(Player, kDoubledPayoutWait, kPayoutFlight));
   Start(_totalGoldInBoardWinLose.Count(2 * single, 0, kEmptyDoubledBoard));
@@ -123,13 +125,17 @@ int VeltoGameResult::_CalculatePoint(Seat seat, int rank) {
   for (const Seat loser : kSeats) {
     if (loser != seat) points += VeltoScore::GetPoint(loser);
   }
-  if (seat != Player) Data().AddMoney(seat, points);
+  if (seat == Player) {
+    Data().SetUnclaimedWin(points);
+  } else {
+    Data().AddMoney(seat, points);
+  }
   return points;
 }
 
-void VeltoGameResult::_PayWin() {
+void VeltoGameResult::_PayWin(bool doubled) {
   _winUnpaid = false;
-  Data().AddMoney(Player, _dictInfo[Player]._pointCard);
+  Data().PayUnclaimedWin(doubled);
   Start(_totalGoldMainPlayerHave.Count(_goldShown, HumanGold(), kWinCount));
   CheckWin();
 }

@@ -1,10 +1,12 @@
 // The result screen, which also settles the gold: every loser pays the points left in its hand and the winner takes
 // their sum. The match fills one row for each place, then calls UpdateWinLose, all in one frame.
 //
-// All gold moves in that frame, so that no kill can part the two sides of a payment; what follows only shows it. The
-// one exception is a human win, which waits for its claim and is lost with the scene.
+// All gold moves in that frame, so that no kill can part the two sides of a payment; what follows only shows it. A
+// human win is stored aside in that frame and waits for its claim or its double; the end of the scene pays it too, and
+// after a kill the next start does.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,7 +52,7 @@ class VeltoGameResult final : public Component {
 
   // game_result.cpp: the gold and the buttons.
   static int _CalculatePoint(Seat seat, int rank);
-  void _PayWin();
+  void _PayWin(bool doubled);
   void _EventDoubleCoin(bool watched);
   void CheckWin();
   Routine _DoEffectAfter(float waitTime);
@@ -81,7 +83,7 @@ class VeltoGameResult final : public Component {
   std::vector<NodeRef> _listCoin;
 
   PerSeat<ResultInfomation> _dictInfo;
-  float _goldShown = 0;  // the human's, before this match was settled
+  std::uint64_t _goldShown = 0;  // the human's, before this match was settled
   bool _winUnpaid = false;
 };
 

@@ -32,7 +32,7 @@ void VeltoGameResult::DoEffectToBoard() {
       }
       Start(_EffectCountCoin(seat));
     } else if (info.Won()) {
-      const auto points = static_cast<float>(info._pointCard);
+      const std::uint64_t points = info._pointCard;
       Start(_totalGoldInBoardWinLose.Count(0, points, kFillBoard));
       if (seat == Player) continue;  // the coins wait for the claim
       Start(_MoveCoinToWinner(seat, kEmptyBoardForBot.wait, kFlightToBot));

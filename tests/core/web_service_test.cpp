@@ -1,7 +1,9 @@
 #include "core/web_service.h"
 
+#include <chrono>
 #include <fstream>
 #include <mutex>
+#include <thread>
 
 #include "build_settings.h"
 #include "cards/cards.h"
@@ -29,6 +31,7 @@ class WebClient : public GameTest {
   struct Answer {
     std::string body;
     int status = 200;
+    std::chrono::milliseconds perByte{0};  // a server that dribbles
   };
 
   WebClient() {
@@ -36,7 +39,12 @@ class WebClient : public GameTest {
       const Answer answer = _Take(request);
       if (answer.status == kNeverAnswer) return _server.Stall();
       response.status = answer.status;
-      response.set_content(answer.body, "application/octet-stream");
+      if (answer.perByte.count() == 0) return response.set_content(answer.body, "application/octet-stream");
+      response.set_content_provider(answer.body.size(), "application/octet-stream",
+                                    [answer](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                      std::this_thread::sleep_for(answer.perByte);
+                                      return sink.write(answer.body.data() + offset, 1);
+                                    });
     });
     options.serviceUrl = _server.Start();
   }
@@ -52,10 +60,14 @@ class WebClient : public GameTest {
       items += std::string(items.empty() ? "" : ",") + R"({"GameName":")" + name + R"(","LinkImage":")" +
                options.serviceUrl + path + R"(","Description":")" + path + R"("})";
     }
-    const Bytes png = platform::EncodePng(platform::Bitmap({4, 3}));
-    Serve("/picture", {std::string(png.begin(), png.end())});
+    Serve("/picture", {Png()});
     Serve("/AppInfo", {kAccepted});
     Serve("/PromoteList", {R"({"Result":1,"Code":1,"Token":")" + token + R"(","Data":{"Items":[)" + items + "]}}"});
+  }
+
+  static std::string Png() {
+    const Bytes png = platform::EncodePng(platform::Bitmap({4, 3}));
+    return {png.begin(), png.end()};
   }
 
   /// What was asked for since the last call, with the query or without.
@@ -181,6 +193,15 @@ TEST_F(WebClient, PicturesAreDownloadedOnceAndThenComeFromTheCache) {
   std::ofstream(folder.Path() / "promote-res" / "Kites.png") << "damaged";
   game().Restart();
   EXPECT_THAT(Exchange(), ElementsAre("Kites"));
+}
+
+TEST_F(WebClient, APictureThatDribblesInIsGivenUpLikeAFailedOne) {
+  ServePromotions({{"Kites", "/slow"}, {"Smudge", "/picture"}});
+  // It would take 8 s, well beyond the time-out of a request.
+  Serve("/slow", {Png(), 200, std::chrono::milliseconds(8000) / Png().size()});
+  EXPECT_THAT(Exchange(), ElementsAre("Smudge"));
+  EXPECT_FALSE(Promotions().at(0).ImageData);
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "promote-res" / "Kites.png"));
 }
 
 TEST_F(WebClient, ANameThatIsNoPlainFileNameIsShownButNotCached) {

@@ -3,6 +3,7 @@
 namespace tolvaret {
 namespace {
 
+using testing::AnyOf;
 using testing::Contains;
 using testing::StartsWith;
 
@@ -60,10 +61,22 @@ TEST_F(DailyGiftTest, PaysOnceIn24HoursAcrossRestarts) {
   EXPECT_EQ(Gold(), 350) << "missed days do not add up";
 }
 
-TEST_F(DailyGiftTest, AClockSetBackLengthensTheWait) {
-  Press("gift.claim");
-  ComeBackAfter(-100 * kHour);
-  EXPECT_THAT(Texts(), Contains(StartsWith("123 : 59 : ")));
+TEST_F(DailyGiftTest, AClaimThatTheClockPutsInTheFutureCountsAsMadeNow) {
+  constexpr int kFiveYears = 5 * 365 * kDay;
+  struct Case {
+    double aheadAtClaim, backAfterClaim;
+  };
+  for (const Case test : {Case{kFiveYears, -kFiveYears}, Case{0, -100 * kHour}}) {
+    SCOPED_TRACE(test.backAfterClaim);
+    ComeBackAfter(test.aheadAtClaim);
+    Press("gift.claim");
+    ComeBackAfter(test.backAfterClaim);
+    EXPECT_THAT(Texts(), Contains(AnyOf(StartsWith("24 : 00 : "), StartsWith("23 : 59 : "))));
+
+    ComeBackAfter(kDay - 5);
+    EXPECT_THAT(Texts(), Contains(StartsWith("00 : 00 : ")));
+    game().Until("gift.claim", 6);
+  }
 }
 
 TEST_F(DailyGiftTest, TimeInTheBackgroundCounts) {

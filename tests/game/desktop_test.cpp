@@ -8,6 +8,7 @@
 #include "autoplay/referee.h"
 #include "core/config.h"
 #include "core/data_manager.h"
+#include "core/game_bundles.h"
 #include "core/io_manager.h"
 #include "drive/driver.h"
 #include "engine/scene.h"
@@ -28,6 +29,13 @@ namespace {
 using testing::HasSubstr;
 using Command = std::vector<std::string>;
 
+/// Waits for the box in which the game tells why it stopped, and presses Return in it until it is gone.
+const Command kCloseTheBox{"timeout", "60", "sh", "-c", R"sh(
+  box() { xwininfo -root -tree | awk '/"Tolvaret stopped"/ { print $1; exit }'; }
+  until [ -n "$(box)" ]; do sleep 0.1; done
+  while id=$(box) && [ -n "$id" ]; do xdotool key --window "$id" Return; sleep 0.2; done
+)sh"};
+
 class DesktopTest : public testing::Test {
  protected:
   void SetUp() override { setenv("SDL_AUDIODRIVER", "none-such", 1); }
@@ -36,12 +44,20 @@ class DesktopTest : public testing::Test {
     return {platform::LocalFiles("").ApplicationFolder() / "tolvaret", "--data-dir", dataFolder, "--size", size};
   }
 
-  static void ExpectRefusal(const Command& command, const std::string& reason) {
+  /// The game says why on standard error, in its last line, and in a box that it waits on until the player closes it.
+  /// Answers all that it wrote.
+  static std::string ExpectRefusal(const Command& command, const std::string& reason, bool inABox = true) {
     ChildProcess game(command);
+    if (inABox) {
+      EXPECT_EQ(ChildProcess(kCloseTheBox).Wait(), 0) << "no box for " << reason;
+    }
     const std::string output = game.ReadAll();
-    EXPECT_THAT(output, HasSubstr(reason));
-    EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    EXPECT_THAT(output.substr(output.rfind('\n', output.size() - 2) + 1), HasSubstr(reason)) << output;
     EXPECT_EQ(game.Wait(), EXIT_FAILURE) << reason;
+    return output;
+  }
+  static void ExpectOneLineRefusal(const Command& command, const std::string& reason, bool inABox = true) {
+    EXPECT_EQ(std::ranges::count(ExpectRefusal(command, reason, inABox), '\n'), 1);
   }
 
   TemporaryFolder folder;
@@ -53,19 +69,46 @@ class DesktopTest : public testing::Test {
 TEST_F(DesktopTest, RunsWithoutSoundKeepsASecondCopyOutAndClosesCleanly) {
   ChildProcess game(Game(folder.Path()));
   ASSERT_EQ(ChildProcess(Command{"timeout", "60", "xdotool", "search", "--sync", "--name", "Tolvaret"}).Wait(), 0);
-  ExpectRefusal(Game(folder.Path()), "in use by another running copy");
+  ExpectOneLineRefusal(Game(folder.Path()), "in use by another running copy");
   EXPECT_EQ(game.Stop(SIGTERM), EXIT_SUCCESS);
   EXPECT_THAT(game.ReadAll(), HasSubstr("without sound"));
 }
 
 TEST_F(DesktopTest, RefusesToStartInOneLineAndChangesNothing) {
-  ExpectRefusal(Game(folder.Path(), "12by7"), "WIDTHxHEIGHT");
-  ExpectRefusal(Game("/dev/null/data"), "cannot be made");
-  if (geteuid() != 0) ExpectRefusal(Game("/usr"), "cannot be written");
+  ExpectOneLineRefusal(Game(folder.Path(), "12by7"), "WIDTHxHEIGHT");
+  ExpectOneLineRefusal(Game("/dev/null/data"), "cannot be made");
+  if (geteuid() != 0) ExpectOneLineRefusal(Game("/usr"), "cannot be written");
   unsetenv("DISPLAY");
   setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);  // where no Wayland server listens either
-  ExpectRefusal(Game(folder.Path()), "no display");
+  ExpectOneLineRefusal(Game(folder.Path()), "no display", false);
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+TEST_F(DesktopTest, ABundleThatCannotBeUsedIsNamed) {
+  namespace fs = std::filesystem;
+  const fs::path built = platform::LocalFiles("").ApplicationFolder();
+  const struct {
+    std::string file;
+    const char* content;  // of a damaged one; a missing one has none
+    std::string reason;
+  } cases[]{
+      {"loading.zip", nullptr, "loading.zip cannot be read"},
+      {GameBundles::FileName("gameplay"), nullptr, "\"gameplay\""},
+      {GameBundles::FileName("mainmenu"), "PK\3\4 and then nothing", "\"mainmenu\""},
+  };
+  for (const auto& row : cases) {
+    // The game looks for its files beside the program.
+    const TemporaryFolder installed;
+    fs::copy_file(built / "tolvaret", installed.Path() / "tolvaret");
+    fs::create_directory(installed.Path() / "StreamingAssets");
+    for (const fs::directory_entry& file : fs::directory_iterator(built / "StreamingAssets")) {
+      if (file.path().filename() != row.file) {
+        fs::create_symlink(file.path(), installed.Path() / "StreamingAssets" / file.path().filename());
+      }
+    }
+    if (row.content) std::ofstream(installed.Path() / "StreamingAssets" / row.file) << row.content;
+    ExpectRefusal({installed.Path() / "tolvaret", "--data-dir", folder.Path(), "--size", "640x360"}, row.reason);
+  }
 }
 
 /// A saved classic match in which the human has just moved, and the way to it from the start of the game.

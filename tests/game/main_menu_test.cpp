@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <functional>
+
 #include "core/config.h"
 #include "game/menu_test.h"
 #include "menus/main_menu_manager.h"
@@ -66,18 +69,120 @@ TEST_F(MainMenuTest, WithoutAVideoBothOffersSaySoAndTheLowGoldPopupStays) {
   EXPECT_EQ(Gold(), 5U);
 }
 
-TEST_F(MainMenuTest, TheBackKeyClosesPopupsWithOneClickAndLeavesTheSoundOn) {
-  OpenMenu();
-  ChooseFromDropDown("menu.help");
-  const int clicks = Clicks();
-  Back();
-  EXPECT_EQ(Clicks(), clicks + 1);
+TEST_F(MainMenuTest, TheBackKeyClosesThePopupOnTopWithOneClickAndAsksToQuitOnlyWithNoneOpen) {
+  const std::filesystem::path leaderboardFile = folder.Path() / "leaderboard.json";
+  const auto saveAMatch = [this] {
+    Data().SetPlaying(false, VeltoGameType::NORMAL);
+    Choose("mode.NORMAL");
+    Data().SetGuideText(false);
+    Press("players.2");
+    game().Until("pile");
+    RestartToMenu();
+    Choose("mode.NORMAL");
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    std::vector<const char*> closes;  // a control of each popup that opened, the top one first
+    std::function<void()> beforeMenu = [] {};
+    std::uint64_t gold = 200;
+    int clicks = 1;  // of each press of the back key that closes something
+  };
+  const Case cases[] = {
+      {"rules", [&] { ChooseFromDropDown("menu.help"); }, {"help.close"}},
+      {"settings", [&] { ChooseFromDropDown("menu.settings"); }, {"settings.close"}},
+      {"profile card", [&] { Choose("menu.profile"); }, {"settings.close"}},
+      {"history", [&] { ChooseFromDropDown("menu.history"); }, {"history.close"}},
+      {"statistics", [&] { ChooseFromDropDown("menu.statistics"); }, {"statistics.close"}},
+      {"shop", [&] { ChooseFromDropDown("menu.shop"); }, {"shop.close"}},
+      {"more games", [&] { ChooseFromDropDown("menu.more-games"); }, {"more-games.close"}},
+      {"failed sign-in",
+       [&] {
+         std::filesystem::create_directories(leaderboardFile / "in-the-way");
+         ChooseFromDropDown("menu.leaderboard");
+         std::filesystem::remove_all(leaderboardFile);
+       },
+       {"signin.close"}},
+      {"leaderboard, which is no popup of the menu and plays no click",
+       [&] { ChooseFromDropDown("menu.leaderboard"); },
+       {"leaderboard.close"},
+       [] {},
+       200,
+       0},
+      {"gift", [&] { Choose("menu.gift"); }, {"gift.close"}},
+      {"tutorial's outcome over the gift",
+       [] {},
+       {"tutorial.close", "gift.close"},
+       [] {
+         Data().SetStepTutorial(5);
+         Data().OpenDailyGiftWhenOpen = true;
+       }},
+      {"gift, after the tutorial's outcome was closed",
+       [&] { Choose("tutorial.close"); },
+       {"gift.close"},
+       [] {
+         Data().SetStepTutorial(5);
+         Data().OpenDailyGiftWhenOpen = true;
+       }},
+      {"players", [&] { Choose("mode.NORMAL"); }, {"players.close"}},
+      {"low gold", [&] { Choose("mode.NORMAL"); }, {"lowgold.close"}, [] {}, 5},
+      {"reward of the video",
+       [&] {
+         Press("menu.video");
+         game().Until("reward.close");
+       },
+       {"reward.close"}},
+      {"reward of the low-gold video",
+       [&] {
+         Choose("mode.NORMAL");
+         Press("lowgold.video");
+         game().Until("reward.close");
+       },
+       {"reward.close"},
+       [] {},
+       5},
+      {"video left early on the wheel",
+       [&] {
+         Choose("tab.wheel");
+         Press("wheel.video");
+         Press("video.close");
+         game().Until("reward.close");
+       },
+       {"reward.close"}},
+      {"resume", saveAMatch, {"resume.close"}},
+      {"players after giving up a match",
+       [&] {
+         saveAMatch();
+         Choose("resume.new");
+       },
+       {"players.close"}},
+  };
 
-  Choose("mode.NORMAL");
-  Back();
-  EXPECT_TRUE(game().CanTap("mode.NORMAL"));
-  RestartToMenu();
-  EXPECT_TRUE(Data().GetSound());
+  OpenMenu();
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    game().Step();
+    game().Restart();
+    Data().SetGoldUser(Player, test.gold);
+    Data().OpenDailyGiftWhenOpen = false;
+    test.beforeMenu();
+    UntilScene("menu");
+    Settle();
+    test.open();
+    Settle();
+
+    for (const char* control : test.closes) {
+      ASSERT_TRUE(game().CanTap(control)) << control;
+      const int clicks = Clicks();
+      Back();
+      EXPECT_EQ(Clicks(), clicks + test.clicks) << control;
+      EXPECT_FALSE(game().CanTap(control));
+      ASSERT_FALSE(game().CanTap("quit.no")) << "the back key over " << control;
+    }
+    Back();
+    EXPECT_TRUE(game().CanTap("quit.no"));
+    EXPECT_TRUE(Data().GetSound());
+  }
 }
 
 TEST_F(MainMenuTest, WithNothingToCloseTheBackKeyAsksBeforeQuitting) {
@@ -87,7 +192,6 @@ TEST_F(MainMenuTest, WithNothingToCloseTheBackKeyAsksBeforeQuitting) {
   Choose("quit.no");
   EXPECT_FALSE(game().engine().Quitting());
 
-  ChooseFromDropDown("menu.settings");
   Back();
   Press("quit.yes");
   EXPECT_TRUE(game().engine().Quitting());

@@ -75,6 +75,14 @@ TEST_F(PromotionTest, TheButtonCyclesWhileThePopupKeepsItsGame) {
   ExpectPopupOf(2);
 }
 
+TEST_F(PromotionTest, TheBackKeyClosesThePopupRatherThanAskToQuit) {
+  OpenMenu();
+  Choose("menu.promotion");
+  Back();
+  EXPECT_FALSE(game().CanTap("promotion.close"));
+  EXPECT_TRUE(game().CanTap("menu.promotion"));
+}
+
 TEST_F(PromotionTest, AFailedDownloadLeavesTheGameBefore) {
   OpenMenu();
   refused = 2;

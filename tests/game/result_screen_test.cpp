@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <functional>
+#include <limits>
 #include <map>
 
 #include "game/match_test.h"
@@ -15,7 +18,7 @@ using CardsBySeat = std::map<Seat, CardNames>;
 class ResultScreen : public MatchTest {
  protected:
   /// Goes on to the frame in which a match with these last hands is settled.
-  void Finish(const CardsBySeat& hands, int humanGold = 100, int botGold = 500) {
+  void Finish(const CardsBySeat& hands, std::uint64_t humanGold = 100, int botGold = 500) {
     Situation situation;
     for (const auto& [seat, cards] : hands) situation.hands[seat] = cards;
     Save(situation);
@@ -48,11 +51,11 @@ TEST_F(ResultScreen, SettlesEverySeatInOneFrameWhateverComesAfter) {
        30,
        15,
        {{Player, 0}, {BotTwo, 85}, {BotThree, 0}}},
-      {"a win that is not claimed is lost",
+      {"a win that is not claimed is paid at the next start",
        {{Player, {}}, {BotTwo, {"yellow-3"}}, {BotFive, {"red-0"}}},
        100,
        500,
-       {{Player, 100}, {BotTwo, 497}, {BotFive, 500}}},
+       {{Player, 103}, {BotTwo, 497}, {BotFive, 500}}},
   };
   for (const auto& c : cases) {
     for (const double killedAfter : {0, 12}) {
@@ -64,6 +67,132 @@ TEST_F(ResultScreen, SettlesEverySeatInOneFrameWhateverComesAfter) {
       EXPECT_FALSE(Data().GetPlaying());
       for (const auto& [seat, gold] : c.after) EXPECT_EQ(Gold(seat), gold) << kSeatNames[seat];
     }
+  }
+}
+
+// Each walk ends with the frame in which the game is killed.
+TEST_F(ResultScreen, AKillAtAnyMomentOfTheScreenPaysTheWinOnce) {
+  const auto doubled = [] { return Gold() == 150; };
+  const struct {
+    const char* moment;
+    std::function<void()> walk;
+    std::uint64_t gold;
+  } cases[] = {
+      {"the frame of the settlement", [] {}, 125},
+      {"while the pet shows", [&] { game().StepSeconds(1); }, 125},
+      {"the frame of the claim", [&] { Press("result.claim"); }, 125},
+      {"while the claim counts",
+       [&] {
+         Press("result.claim");
+         game().StepSeconds(0.7);
+       },
+       125},
+      {"while the video plays",
+       [&] {
+         Press("result.double");
+         game().StepSeconds(2);
+       },
+       125},
+      {"the frame of the double",
+       [&] {
+         Press("result.double");
+         game().Until("the double", doubled);
+       },
+       150},
+      {"while the double counts",
+       [&] {
+         Press("result.double");
+         game().Until("result.again");
+         game().StepSeconds(0.5);
+       },
+       150},
+      {"long after", [&] { game().StepSeconds(12); }, 125},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.moment);
+    Finish({{Player, {}}, {BotTwo, {"red-5", "red-skip"}}});
+    c.walk();
+    for (int restart = 0; restart < 2; ++restart) {
+      game().Restart();
+      EXPECT_EQ(Gold(), c.gold);
+    }
+  }
+}
+
+TEST_F(ResultScreen, LeavingPaysAWinThatIsNotPaidYet) {
+  const struct {
+    const char* name;
+    std::function<void()> pay, leave;
+    std::uint64_t gold;
+  } cases[] = {
+      {"back key", [] {},
+       [&] {
+         game().Back();
+         Press("leave.yes");
+       },
+       125},
+      {"back button", [] {},
+       [&] {
+         Press("table.back");
+         Press("leave.yes");
+       },
+       125},
+      // Its button shows only once the win is paid, but a scene may end in any way.
+      {"play again", [] {}, [] { Match().PlayAgainClick(); }, 125},
+      {"after a claim", [&] { Press("result.claim"); },
+       [&] {
+         game().Back();
+         Press("leave.yes");
+       },
+       125},
+      {"after a double",
+       [&] {
+         Press("result.double");
+         game().Until("result.again");
+       },
+       [&] { Press("result.again"); }, 150},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WinTwentyFive();
+    c.pay();
+    c.leave();
+    game().Step();
+    EXPECT_EQ(Gold(), c.gold);
+    game().Restart();
+    EXPECT_EQ(Gold(), c.gold);
+  }
+}
+
+TEST_F(ResultScreen, TheHumansGoldCountsInWholeGoldAndShowsEveryDigit) {
+  constexpr std::uint64_t kMost = std::numeric_limits<std::uint64_t>::max();
+  const struct {
+    std::uint64_t gold;
+    bool won;  // 25 gold, or else a loss of 20
+    std::uint64_t after;
+  } cases[] = {
+      {9'999'999, true, 10'000'024},   {10'000'000, false, 9'999'980}, {16'777'217, true, 16'777'242},
+      {16'777'217, false, 16'777'197}, {kMost - 1, true, kMost},       {kMost, false, kMost - 20},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.gold << (c.won ? " and a win" : " and a loss"));
+    if (c.won) {
+      Finish({{Player, {}}, {BotTwo, {"red-5", "red-skip"}}}, c.gold);
+      Press("result.claim");
+    } else {
+      Finish({{Player, {"red-skip"}}, {BotTwo, {}}}, c.gold);
+    }
+    const NodeRef balance = At("result/balance");
+    for (int frame = 0; frame < 4 * kFramesPerSecond; ++frame) {
+      std::string shown = balance->text().Value();
+      if (shown.ends_with(" GOLD")) shown.resize(shown.size() - 5);  // until the first count
+      ASSERT_EQ(shown.find_first_not_of("0123456789"), std::string::npos) << shown;
+      ASSERT_GE(std::stoull(shown), std::min(c.gold, c.after)) << shown;
+      ASSERT_LE(std::stoull(shown), std::max(c.gold, c.after)) << shown;
+      game().Step();
+    }
+    EXPECT_EQ(balance->text().Value(), std::to_string(c.after));
+    EXPECT_EQ(Gold(), c.after);
   }
 }
 

@@ -1,6 +1,8 @@
+#include "app/desktop_game.h"
 #include "core/sound_manager.h"
 #include "drive/commands.h"
 #include "game/game_test.h"
+#include "platform/data_folder.h"
 
 namespace tolvaret {
 namespace {
@@ -46,6 +48,24 @@ TEST_F(StartUp, ReadsWhatTheDriverHasSet) {
   EXPECT_EQ(Data().GetTimePlayed(), 2.5f);
   EXPECT_EQ(ask("get KEY_VELTO_COLOR_PLAY_MORVA_INDEX"), R"({"ok":true,"value":6})");
   EXPECT_EQ(ask("get KEY_VELTO_RATING"), R"({"ok":true,"value":"FIRSTTIME"})");
+}
+
+TEST(StartUpFailure, ReachesThePlayerInTheWordsOfItsLineOnStandardError) {
+  const TemporaryFolder folder;
+  const platform::DataFolder running(folder.Path());  // as another copy of the game holds it
+  const std::pair<DesktopOptions, std::string> cases[] = {
+      {{.dataFolder = "/dev/null/data"}, "cannot be made"},
+      {{.dataFolder = folder.Path()}, "in use by another running copy"},
+      {{.dataFolder = folder.Path() / "new", .size = "12by7"}, "WIDTHxHEIGHT"},
+  };
+  for (const auto& [options, reason] : cases) {
+    std::vector<std::string> told;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(PlayOnDesktop(options, [&](const std::string& text) { told.push_back(text); }), EXIT_FAILURE);
+    const std::string logged = testing::internal::GetCapturedStderr();
+    ASSERT_THAT(told, testing::ElementsAre(testing::HasSubstr(reason)));
+    EXPECT_EQ(logged, "tolvaret: " + told.front() + "\n");
+  }
 }
 
 }  // namespace

@@ -21,10 +21,23 @@ class WheelTest : public MenuTest {
     Press("tab.wheel");
   }
 
+  /// Watches a video to its end and waits until the wheel turns.
+  void StartSpin() {
+    const NodeRef disc = At("wheel-tab/disc");
+    const float angle = disc->Angle();
+    Press("wheel.video");
+    game().Until("the spin", [&] { return disc->Angle() != angle; });
+  }
+
+  /// The wheel offers another video when it has come to rest and pays out.
+  bool SpinOver() { return At("wheel-tab/watch-ads")->Active(); }
+
+  static testing::Matcher<std::uint64_t> APrize() { return testing::AnyOf(30, 40, 60, 100, 300); }
+
   std::uint64_t SpinForGold() {
     const std::uint64_t before = Gold();
-    Press("wheel.video");
-    game().Until("the payout", [&] { return Gold() != before; });
+    StartSpin();
+    game().Until("the payout", [&] { return SpinOver(); });
     return Gold() - before;
   }
 
@@ -84,10 +97,46 @@ TEST_F(WheelTest, SpeedsUpForFifteenFramesThenSlowsEvenlyInTheDarkAndSettlesBack
   }
   EXPECT_GE(ticks, 13) << "five borders pass in each of almost three turns";
 
-  const std::uint64_t before = Gold();
   game().Until(
-      "the payout", [&] { return Gold() != before; }, 1.6);
+      "the payout", [&] { return SpinOver(); }, 1.6);
   EXPECT_NEAR(clockwiseTurn(), -8, 0.01);
+}
+
+TEST_F(WheelTest, ASpinKilledAtAnyFrameHasPaidItsPrizeOnce) {
+#ifdef __SANITIZE_ADDRESS__
+  constexpr int kStride = 16;  // a restart is slow under the sanitizers
+#else
+  constexpr int kStride = 1;
+#endif
+  OpenWheel();
+  bool over = false;
+  for (int frame = 0; !over; frame += kStride) {
+    const std::uint64_t before = Gold();
+    StartSpin();
+    game().Step(frame);
+    over = SpinOver();
+    RestartToMenu();
+    const std::uint64_t won = Gold() - before;
+    ASSERT_THAT(won, APrize()) << "killed " << frame << " frames into the spin";
+    Press("tab.wheel");
+    game().StepSeconds(10);
+    ASSERT_EQ(Gold(), before + won) << "killed " << frame << " frames into the spin";
+  }
+}
+
+TEST_F(WheelTest, ASpinLeftForAMatchHasPaidItsPrizeOnce) {
+  OpenWheel();
+  const std::uint64_t before = Gold();
+  StartSpin();
+  game().StepSeconds(1);
+  Press("tab.play");
+  Press("mode.NORMAL");
+  Press("players.2");
+  UntilScene("play");
+  const std::uint64_t won = Gold() - before;
+  EXPECT_THAT(won, APrize());
+  game().Restart();
+  EXPECT_EQ(Gold(), before + won);
 }
 
 TEST_F(WheelTest, TheWonSegmentBlinksAndThePatternsGoOnInTurn) {
@@ -124,7 +173,12 @@ TEST_F(WheelTest, TheWonSegmentBlinksAndThePatternsGoOnInTurn) {
 
 TEST_F(WheelTest, TheCardShowsTheWinAfterTheCoinShowOrAtOnceWhenTheTabIsLeft) {
   OpenWheel();
-  SpinForGold();
+  const std::string before = VeltoGoldFormat::MoneyFormat(Gold());
+  StartSpin();
+  Choose("tab.play");
+  EXPECT_THAT(Texts(), Contains(before)) << "the prize shows when the wheel stands";
+  Choose("tab.wheel");
+  game().Until("the payout", [&] { return SpinOver(); });
   EXPECT_THAT(Texts(), testing::Not(Contains(VeltoGoldFormat::MoneyFormat(Gold()))));
   game().StepSeconds(5);
   EXPECT_THAT(Texts(), Contains(VeltoGoldFormat::MoneyFormat(Gold())));

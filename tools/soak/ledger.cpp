@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "core/data_manager.h"
 #include "match/game_play_manager.h"
@@ -52,7 +53,7 @@ Ledger::Ledger(Saves saves) : _saves(saves), _books(_Read()), _scene(Engine::Ins
 bool Ledger::CheckFrame() {
   const NodeRef& scene = Engine::Instance().Scene();
   const Books now = _Read();
-  if (now != _books) {
+  if (now != _books || scene != _scene) {  // a new scene may owe something
     const Books expected = scene != _scene ? _ExpectedOnArrival(now)
                            : _bonusButton  ? _ExpectedAtTable(now)
                                            : _ExpectedInMenu(now);
@@ -60,12 +61,12 @@ bool Ledger::CheckFrame() {
     Require(now.matchesPlayed == expected.matchesPlayed, "the matches are miscounted");
     Require(now.bots == expected.bots, "a bot's gold is off");
     Require(now.human == expected.human, "the human's gold is off");
+    Require(now.unclaimed == expected.unclaimed, "the unclaimed win is off");
   }
 
   if (scene != _scene) {
     _scene = scene;
     _bonusButton = scene->TryGet<VeltoGamePlayManager>() ? scene->Find("bonus") : nullptr;
-    _unclaimed = 0;
   }
   _side = Data().GetSideCardPlaying();
   _bonusOffered = _bonusButton && _bonusButton->Visible();
@@ -73,16 +74,23 @@ bool Ledger::CheckFrame() {
 }
 
 void Ledger::CheckRestart() {
-  Require(_Read() == _books, "they did not survive the restart");
+  Require(_Paid(_Read()) == _Paid(_books), "they did not survive the restart");
   *this = Ledger(_saves);
 }
 
 Ledger::Books Ledger::_Read() {
-  Books books{.human = Data().GetGoldUser(Player), .matchesPlayed = Data().GetGamePlayedCount()};
+  Books books{.human = Data().GetGoldUser(Player),
+              .unclaimed = static_cast<std::uint64_t>(Data().GetUnclaimedWin()),
+              .matchesPlayed = Data().GetGamePlayedCount()};
   for (const VeltoGameType mode : kModes) {
     books.saved[mode] = Data().GetPlaying(mode);
     for (const Seat bot : kBotSeats) books.bots[mode][bot] = Data().GetGoldUser(bot, mode);
   }
+  return books;
+}
+
+Ledger::Books Ledger::_Paid(Books books) {
+  books.human += std::exchange(books.unclaimed, 0);
   return books;
 }
 
@@ -96,7 +104,7 @@ Ledger::Books Ledger::_AfterSettlement() {
     if (seat == winner) continue;
     const std::uint64_t points = PointsOf(Hands().GetListCardUser(seat));
     Charge(seat == Player ? books.human : books.bots[mode][seat], points);
-    (winner == Player ? _unclaimed : books.bots[mode][winner]) += points;
+    (winner == Player ? books.unclaimed : books.bots[mode][winner]) += points;
   }
   books.saved[mode] = false;
   ++books.matchesPlayed;
@@ -112,9 +120,9 @@ Ledger::Books Ledger::_ExpectedAtTable(const Books& now) {
   if (Match().Phase() == TurnPhase::Dealing) books.saved[mode] = true;
   if (_bonusOffered && !_bonusButton->Visible()) {
     books.human += std::clamp(gain, kLeastBonus, kMostBonus);
-  } else if (gain == _unclaimed || gain == 2 * _unclaimed) {
+  } else if (now.unclaimed == 0 && (gain == books.unclaimed || gain == 2 * books.unclaimed)) {
     books.human += gain;
-    _unclaimed = 0;
+    books.unclaimed = 0;
   }
   return books;
 }
@@ -136,9 +144,10 @@ Ledger::Books Ledger::_ExpectedInMenu(const Books& now) const {
   return books;
 }
 
-/// The menu may greet the player with a gift, and a bot that is broke gives up its seat to another.
+/// Leaving the table pays the unclaimed win. The menu may greet the player with a gift, and a bot that is broke gives
+/// up its seat to another.
 Ledger::Books Ledger::_ExpectedOnArrival(const Books& now) const {
-  Books books = _books;
+  Books books = _Paid(_books);
   if (Engine::Instance().Scene()->TryGet<VeltoGamePlayManager>()) {
     const VeltoGameType mode = PlayingMode();
     for (const Seat bot : kBotSeats) {

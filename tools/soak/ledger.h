@@ -27,6 +27,7 @@ class Ledger {
  private:
   struct Books {
     std::uint64_t human = 0;
+    std::uint64_t unclaimed = 0;  // the human's win that the store keeps until it is paid
     PerMode<PerSeat<std::uint64_t>> bots{};
     PerMode<bool> saved{};
     int matchesPlayed = 0;
@@ -35,6 +36,8 @@ class Ledger {
   };
 
   static Books _Read();
+  /// What a restart must keep: the unclaimed win is as good as paid.
+  static Books _Paid(Books books);
   Books _AfterSettlement();
   Books _ExpectedAtTable(const Books& now);
   Books _ExpectedInMenu(const Books& now) const;
@@ -42,7 +45,6 @@ class Ledger {
 
   Saves _saves;
   Books _books;
-  std::uint64_t _unclaimed = 0;
   NodeRef _scene;
   NodeRef _bonusButton;  // empty outside the play scene
   // As the last frame left them.
