@@ -25,7 +25,6 @@ class VeltoBotPlayCard final : public Component {
 
  private:
   // bot_turn.cpp
-  static Routine _PayPendingPenalty(Seat bot, AnyCard penalty);
   static void _DrawForTurn(Seat bot);
   void _Pass(Seat bot);
   Routine _Play(Seat bot, AnyCard card);

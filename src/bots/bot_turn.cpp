@@ -1,6 +1,5 @@
 // The timeline of a bot's turn.
 #include <algorithm>
-#include <array>
 
 #include "bots/bot_play_card.h"
 #include "core/data_manager.h"
@@ -17,13 +16,6 @@ constexpr double kPauseAfterDraw = 1;
 constexpr double kPauseAfterMove = 0.8;
 constexpr double kPauseForTrade = 1.1;
 
-// The penalties that a bot honours when a resumed match has left them pending. It plays on through any other.
-bool IsPenalty(AnyCard card) {
-  using enum CardKind;
-  constexpr std::array kPenalties{DrawOne, DrawTwo, DrawFive, Hit2, WildDrawTwo, WildDrawFour, WildDrawColor};
-  return std::ranges::find(kPenalties, card.Kind()) != kPenalties.end();
-}
-
 // Floats the number of cards that the bot is about to get, which the pile may cut short, and returns it.
 int AnnounceDraw(Seat bot, int wanted) {
   const int count = std::min(wanted, DrawPile().GetCardInDeck());
@@ -31,57 +23,28 @@ int AnnounceDraw(Seat bot, int wanted) {
   return count;
 }
 
-Routine DrawPenalty(Seat bot, int cards) {
-  for (int left = AnnounceDraw(bot, cards); left > 0; --left) {
-    Dealer().DrawCardAllPlayer(bot);
-    co_await Seconds(kBotDrawPace);
-  }
-}
-
-Routine DrawUntilColorInPlay(Seat bot) {
-  while (const MaybeCard drawn = Dealer().DrawCardAllPlayer(bot)) {
-    co_await Seconds(kBotDrawPace);
-    if (drawn->Color() == ColorInPlay()) break;
-  }
-}
-
 }  // namespace
 
 Routine VeltoBotPlayCard::PlayCardAI(Seat playerPosition, AnyCard lastCardPlay) {
   if (!Data().CheckActive(playerPosition)) co_return;
 
-  if (Match().CardIsChange() && IsPenalty(lastCardPlay)) {
-    co_await _PayPendingPenalty(playerPosition, lastCardPlay);
+  MaybeCard CardBeat = VeltoGameLogic::GetCardToPlay(playerPosition, lastCardPlay);
+  // A bot that was interrupted after its draw has had it.
+  if (!CardBeat && VeltoRoundManager::GetTurnStage() != TurnStage::Drew) {
+    VeltoRoundManager::SetTurnStage(TurnStage::Drew);
+    _Gloat(playerPosition, lastCardPlay);
+    _DrawForTurn(playerPosition);
+    co_await Seconds(kPauseAfterDraw);
+    CardBeat = VeltoGameLogic::GetCardToPlay(playerPosition, lastCardPlay);
+  }
+  if (CardBeat) {
+    co_await _Play(playerPosition, *CardBeat);
   } else {
-    MaybeCard CardBeat = VeltoGameLogic::GetCardToPlay(playerPosition, lastCardPlay);
-    // A bot that was interrupted after its draw has had it.
-    if (!CardBeat && VeltoRoundManager::GetTurnStage() != TurnStage::Drew) {
-      VeltoRoundManager::SetTurnStage(TurnStage::Drew);
-      _Gloat(playerPosition, lastCardPlay);
-      _DrawForTurn(playerPosition);
-      co_await Seconds(kPauseAfterDraw);
-      CardBeat = VeltoGameLogic::GetCardToPlay(playerPosition, lastCardPlay);
-    }
-    if (CardBeat) {
-      co_await _Play(playerPosition, *CardBeat);
-    } else {
-      _Pass(playerPosition);
-    }
+    _Pass(playerPosition);
   }
 
   co_await Seconds(kPauseAfterMove);
   Match().Start(Match().NextTurn());
-}
-
-// The bot loses its turn; only a wild also costs it cards.
-Routine VeltoBotPlayCard::_PayPendingPenalty(Seat bot, AnyCard penalty) {
-  Match().SetCardIsChange(false);
-  // Before the first card, so that another interruption cannot give the turn back.
-  Match().FinishMove();
-
-  if (penalty.Kind() == CardKind::WildDrawTwo) co_await DrawPenalty(bot, 2);
-  if (penalty.Kind() == CardKind::WildDrawFour) co_await DrawPenalty(bot, 4);
-  if (penalty.Kind() == CardKind::WildDrawColor) co_await DrawUntilColorInPlay(bot);
 }
 
 void VeltoBotPlayCard::_DrawForTurn(Seat bot) {

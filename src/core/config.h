@@ -22,6 +22,9 @@ inline constexpr auto KEY_VELTO_CARD_IS_CHANGE = KeysByMode("KEY_VELTO_CARD_IS_C
 inline constexpr auto KEY_VELTO_CARD_WITH_DRAWN_SAVE = KeysByMode("KEY_VELTO_CARD_WITH_DRAWN_SAVE_");
 inline constexpr auto KEY_VELTO_PLAYER_TURN = KeysByMode("KEY_VELTO_PLAYER_TURN_");
 inline constexpr auto KEY_VELTO_TURN_STAGE = KeysByMode("KEY_VELTO_TURN_STAGE_");
+inline constexpr auto KEY_VELTO_CARDS_OWED =
+    KeysByModeAndSeat("_CARDS_OWED_", KeysByMode("KEY_VELTO_USER_CARDS_OWED_"));
+inline constexpr auto KEY_VELTO_CHALLENGE_ANSWER = KeysByMode("KEY_VELTO_CHALLENGE_ANSWER_");
 inline constexpr auto KEY_VELTO_TURN_GO = KeysByMode("KEY_VELTO_TURN_GO_");
 inline constexpr auto KEY_VELTO_LAYER_CARD_OBJECT = KeysByMode("KEY_VELTO_LAYER_CARD_OBJECT_");
 inline constexpr std::string_view KEY_VELTO_LAST_TURN = "KEY_VELTO_LAST_TURN";
@@ -32,6 +35,7 @@ inline constexpr std::string_view KEY_VELTO_SIDE_CARD_PLAYING = "KEY_VELTO_SIDE_
 inline constexpr std::string_view KEY_VELTO_SEED_DECK_PLAYING = "KEY_VELTO_SEED_DECK_PLAYING";
 inline constexpr std::string_view KEY_VELTO_TUVESH_LAUNCHER = "KEY_VELTO_TUVESH_LAUNCHER";
 inline constexpr std::string_view KEY_VELTO_TUVESH_LAST_PLACER = "KEY_VELTO_TUVESH_LAST_PLACER";
+inline constexpr std::string_view KEY_VELTO_TUVESH_PLACINGS_OWED = "KEY_VELTO_TUVESH_PLACINGS_OWED";
 inline constexpr std::string_view KEY_VELTO_TUVESH_POSITION_LOSE = "KEY_VELTO_TUVESH_POSITION_LOSE";
 
 // Modes and colours, as numbers.

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -117,6 +118,12 @@ class VeltoDataManager : public PerRun<VeltoDataManager> {
   /// Whether the top card's effect or colour is still pending.
   bool GetCardIsChange() const;
   void SetCardIsChange(bool pending);
+  /// Penalty cards that the seat is still to draw.
+  int GetCardsOwed(Seat seat) const;
+  void SetCardsOwed(Seat seat, int cards);
+  /// The answer to the challenge of the top card, once it is being carried out.
+  std::optional<bool> GetChallengeAnswer() const;
+  void SetChallengeAnswer(std::optional<bool> challenged);
 
   VeltoMorvaSide GetSideCardPlaying() const;
   void SetSideCardPlaying(VeltoMorvaSide side);

@@ -11,6 +11,7 @@ using namespace keys;
 
 constexpr std::string_view kLightSide = "LIGHT";
 constexpr std::string_view kDarkSide = "DARK";
+constexpr int kNoAnswer = 0, kDeclined = 1, kChallenged = 2;
 
 }  // namespace
 
@@ -77,6 +78,25 @@ bool VeltoDataManager::GetCardIsChange() const {
 }
 void VeltoDataManager::SetCardIsChange(bool pending) {
   _store.Set(KEY_VELTO_CARD_IS_CHANGE[PlayingMode()], pending, true);
+}
+
+int VeltoDataManager::GetCardsOwed(Seat seat) const {
+  return _store.GetInt(KEY_VELTO_CARDS_OWED[PlayingMode()][seat], 0);
+}
+void VeltoDataManager::SetCardsOwed(Seat seat, int cards) {
+  _store.Set(KEY_VELTO_CARDS_OWED[PlayingMode()][seat], cards, true);
+}
+
+std::optional<bool> VeltoDataManager::GetChallengeAnswer() const {
+  switch (_store.GetInt(KEY_VELTO_CHALLENGE_ANSWER[PlayingMode()], kNoAnswer)) {
+    case kDeclined: return false;
+    case kChallenged: return true;
+    default: return std::nullopt;
+  }
+}
+void VeltoDataManager::SetChallengeAnswer(std::optional<bool> challenged) {
+  const int answer = challenged ? (*challenged ? kChallenged : kDeclined) : kNoAnswer;
+  _store.Set(KEY_VELTO_CHALLENGE_ANSWER[PlayingMode()], answer, true);
 }
 
 VeltoMorvaSide VeltoDataManager::GetSideCardPlaying() const {

@@ -1,6 +1,11 @@
 // What the top card does to the seat that has just come on turn, its victim. An effect acts once, while CardIsChange is
-// set, and moves the turn in the same frame in which it clears that; its penalty cards follow one by one.
+// set, and moves the turn in the same frame in which it clears that; its penalty cards follow one by one, and are
+// stored as owed until they have come.
+#include <algorithm>
+#include <array>
+
 #include "bots/bot_play_card.h"
+#include "core/data_manager.h"
 #include "core/sound_manager.h"
 #include "match/dealcards.h"
 #include "match/deck_manager.h"
@@ -136,16 +141,45 @@ void VeltoGamePlayManager::_Complain(ChatLine line) {
 void VeltoGamePlayManager::_Penalise(Seat seat, int count) {
   if (DrawPile().GetCardInDeck() == 0) return;
   EffectDrawCard(seat, count);
+  _Owe(seat, count);
   Start(_DrawCard(seat, count));
 }
 
+/// The debt is stored in the frame that makes it due, and each card is taken off it in the frame in which it comes.
+void VeltoGamePlayManager::_Owe(Seat seat, int count) { Data().SetCardsOwed(seat, Data().GetCardsOwed(seat) + count); }
+
+/// Draws cards that are owed. An empty pile writes off the rest.
 Routine VeltoGamePlayManager::_DrawCard(Seat playerPosition, int numberCard) {
   SceneComponent<VeltoBotPlayCard>().StackDraw[playerPosition] += numberCard;
   ++_penaltyDraws;
-  for (int left = numberCard; left > 0 && Dealer().DrawCardAllPlayer(playerPosition); --left) {
+  for (int left = numberCard; left > 0; --left) {
+    const bool drawn = Dealer().DrawCardAllPlayer(playerPosition).has_value();
+    _Owe(playerPosition, drawn ? -1 : -left);
+    if (!drawn) break;
     if (left > 1) co_await Seconds(playerPosition == Player ? kHumanDrawPace : kBotDrawPace);
   }
   --_penaltyDraws;
+}
+
+bool VeltoGamePlayManager::_DrawOwedCards() {
+  bool any = false;
+  for (const Seat seat : kSeats) {
+    const int owed = Data().GetCardsOwed(seat);
+    if (owed <= 0) continue;
+    any = true;
+    EffectDrawCard(seat, owed);
+    Start(_DrawCard(seat, owed));
+  }
+  return any;
+}
+
+bool VeltoGamePlayManager::_EffectIsDue() const {
+  using enum CardKind;
+  // A reverse is due only on the first turn; at an advance it turns the direction before the step.
+  constexpr std::array kActing{Reverse,      Skip,        SkipEveryone,  Flip, DrawOne,     DrawTwo,    DrawFive,
+                               WildDrawFour, WildDrawTwo, WildDrawColor, Hit2, WildHitFire, WildAllHit, WildTuvesh};
+  return _CardIsChange && VeltoRoundManager::GetTurnStage() == TurnStage::ToMove &&
+         std::ranges::find(kActing, LastCardPlay()->Kind()) != kActing.end();
 }
 
 }  // namespace tolvaret

@@ -126,11 +126,15 @@ void VeltoDealcards::PressGorrinLauncher() {
   _GorrinLauncher->animator().SetTrigger("Fire");
 }
 
+/// The cards still to come are stored as owed, like a penalty's, so that a resumed match gives the rest.
 Routine VeltoDealcards::_DrawCardAllPlayer(int count) {
   if (count > 0) PlayEffect(SoundEffect::Draw);
+  Data().SetCardsOwed(Player, count);
   for (int left = count; left > 0; --left) {
     DrawCardAllPlayer(Player);
-    if (Hands().CheckOutOfCard(true)) break;
+    const bool dry = Hands().CheckOutOfCard(true);
+    Data().SetCardsOwed(Player, dry ? 0 : left - 1);
+    if (dry) break;
     co_await Seconds(kHumanDrawPace);
   }
   Match().OfferAfterDrawChoice();

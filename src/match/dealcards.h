@@ -74,8 +74,12 @@ class VeltoDealcards final : public Component {
   void ResetTuveshLauncher();
   /// Rebuilds the launcher of a saved match.
   void InitCardInTuveshLauncher();
-  /// Fires, if the match was interrupted between the losing placing and the last card of its firing.
+  /// Whether an interruption cut a placing or a firing short.
+  bool LauncherOwes() const;
+  /// Makes the placings and the firing that an interruption cut short.
   Routine FinishTuveshFiring();
+  /// Placings that an effect still owes. Stored.
+  static int PlacingsOwed();
   /// In order of filling.
   const std::vector<LauncherCard>& LauncherCards() const { return _launcher.cards; }
   bool SlotFilled(int slot) const;
@@ -105,7 +109,10 @@ class VeltoDealcards final : public Component {
 
   bool _Due() const { return SlotFilled(_launcher.IndexPositionLose); }
   int _RandomFreeSlot() const;
+  /// Also pays one owed placing, or all once the launcher is due.
   bool _Place(Seat position, int slot);
+  static void _OwePlacings(Seat position, int placings);
+  Routine _PlaceOwed(Seat position);
   Routine CheckLoseTuvesh(Seat position);
   void _FireOne(Seat position);
   float _SlotScale(const NodeRef& object, int slot) const;

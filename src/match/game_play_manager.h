@@ -195,6 +195,8 @@ class VeltoGamePlayManager final : public Component {
   void _Enter(TurnPhase phase);
   Routine _WaitToNextTurn();
   Routine _NextTurn();
+  /// The rest of an advance once the turn has stepped onto a seat: the top card acts, and the table settles.
+  Routine _ActOnSeatOnTurn();
   void _CheckChangeRound();
   void _DoChangeRound();
   void _SetDirection(TurnDirection direction);
@@ -221,15 +223,21 @@ class VeltoGamePlayManager final : public Component {
   Seat _LoseTurn();
   static void _Complain(ChatLine line);
   void _Penalise(Seat seat, int count);
+  void _Owe(Seat seat, int count);
   Routine _DrawCard(Seat playerPosition, int numberCard);
+  /// Starts drawing the cards that an interruption kept from coming, and answers whether there were any.
+  bool _DrawOwedCards();
+  /// The seat on turn has been stepped onto, and the top card has still to act on it.
+  bool _EffectIsDue() const;
 
   // morva_effects.cpp
   void _CheckSkipEveryOneTurn();
   void _CheckFlip();
   Routine _OfferChallenge();
-  Routine _ChallengeMorvaRules(bool Accept);
+  Routine _ChallengeMorvaRules(bool Accept, bool resumed);
   void _CheckWildDraw2(bool caught, bool Challenge);
-  Routine _CheckWildDrawColor(bool caught, bool Challenge);
+  /// `resumed`: the search had begun before an interruption.
+  Routine _CheckWildDrawColor(bool caught, bool Challenge, bool resumed);
   void _PlayLastMorvaCard(AnyCard card);
 
   // played_pile.cpp

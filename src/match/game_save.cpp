@@ -5,7 +5,9 @@
 #include <set>
 #include <string_view>
 
+#include "core/config.h"
 #include "core/data_manager.h"
+#include "core/io_manager.h"
 #include "match/dealcards.h"
 #include "match/round_manager.h"
 #include "match/table_side.h"
@@ -63,6 +65,34 @@ bool HasSoundLauncher() {
          slots.size() == launcher.IndexCard.size() && std::set(slots.begin(), slots.end()).size() == slots.size();
 }
 
+/// Cards are owed only while a penalty, or the human's press of the Gorrin launcher, gives them, and then to a seat
+/// that holds cards. No more than the harshest penalty.
+bool HasSoundDebts() {
+  constexpr int kMostCardsOwed = 5;
+  const TurnStage stage = VeltoRoundManager::GetTurnStage();
+  return std::ranges::all_of(kSeats, [&](Seat seat) {
+    const int owed = Data().GetCardsOwed(seat);
+    if (owed == 0) return true;
+    const bool holds = Data().CheckActive(seat) && !Data().GetGameSave(seat).CardInHand.empty();
+    return owed > 0 && owed <= kMostCardsOwed && holds && (stage != TurnStage::Drew || seat == Player);
+  });
+}
+
+/// Placings are owed to the seat's own draw, or to an effect whose victim has lost its turn.
+bool HasSoundPlacings() {
+  if (PlayingMode() != VeltoGameType::TUVESH) return true;
+  const int owed = VeltoDealcards::PlacingsOwed();
+  if (owed == 0) return true;
+  const Seat onTurn = VeltoRoundManager::GetPlayerTurn();
+  const Seat placer = SeatNamed(IOManager::Instance().GetString(keys::KEY_VELTO_TUVESH_LAST_PLACER, ""));
+  const TurnStage stage = VeltoRoundManager::GetTurnStage();
+  const bool ownDraw = stage == TurnStage::Drew && placer == onTurn;
+  const bool effect = stage == TurnStage::ToMove && placer == VeltoRoundManager::GetPreviousTurn();
+  const TuveshLauncher& launcher = Data().GetTuveshLauncher();
+  const int free = VeltoDealcards::kLauncherSlots - static_cast<int>(launcher.PositionHaveCard.size());
+  return owed > 0 && owed <= free && (ownDraw || effect);
+}
+
 struct Check {
   bool (*passes)();
   std::string_view fault;
@@ -75,6 +105,8 @@ constexpr std::array kChecks{
     Check{HasPlayerOnTurn, "an empty seat is on turn"},
     Check{VeltoRoundManager::HasTurnRound, "its direction is unknown"},
     Check{HasSoundLauncher, "its launcher is impossible"},
+    Check{HasSoundDebts, "it owes impossible cards"},
+    Check{HasSoundPlacings, "it owes impossible placings"},
     Check{HasSoundCardsInPlay, "a card in play is unknown or held twice"},
     Check{HasSoundDrawnList, "a drawn card is unknown or listed twice"},
     Check{HasColor, "its colour is of the other side"},

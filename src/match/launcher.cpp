@@ -1,7 +1,8 @@
 // The Tuvesh launcher. A draw goes into one of five slots; whoever fills the hidden losing slot takes all its cards.
 //
 // The store mirrors the launcher at every step, also while it fires, and names the seat of the last placing. The losing
-// slot is the last to be emptied, so a saved launcher is due to fire exactly when that slot is filled.
+// slot is the last to be emptied, so a saved launcher is due to fire exactly when that slot is filled. The placings
+// that an effect owes are stored too, so that an interruption cuts none of them short.
 #include <algorithm>
 
 #include "core/config.h"
@@ -28,6 +29,7 @@ bool VeltoDealcards::SlotFilled(int slot) const {
 
 Routine VeltoDealcards::DrawCardToTuveshBot(Seat position) {
   _launcher.busy = true;
+  _OwePlacings(position, 1);
   co_await NextFrame();
   _Place(position, _RandomFreeSlot());
   co_await Seconds(kSuspense);
@@ -36,10 +38,24 @@ Routine VeltoDealcards::DrawCardToTuveshBot(Seat position) {
 
 Routine VeltoDealcards::FillTuveshLauncher(Seat position) {
   _launcher.busy = true;
-  while (!_Due() && _Place(position, _RandomFreeSlot())) co_await Seconds(kFillPace);
+  // Enough to reach the losing slot, which is always free.
+  _OwePlacings(position, kLauncherSlots - static_cast<int>(_launcher.cards.size()));
+  co_await _PlaceOwed(position);
+}
+
+Routine VeltoDealcards::_PlaceOwed(Seat position) {
+  while (PlacingsOwed() > 0 && _Place(position, _RandomFreeSlot())) co_await Seconds(kFillPace);
   co_await Seconds(kSuspense);
   co_await CheckLoseTuvesh(position);
 }
+
+/// Stored in the frame that makes them due, with the seat at whose risk they go.
+void VeltoDealcards::_OwePlacings(Seat position, int placings) {
+  IOManager::Instance().Set(keys::KEY_VELTO_TUVESH_LAST_PLACER, kSeatNames[position], true);
+  IOManager::Instance().Set(keys::KEY_VELTO_TUVESH_PLACINGS_OWED, placings, true);
+}
+
+int VeltoDealcards::PlacingsOwed() { return IOManager::Instance().GetInt(keys::KEY_VELTO_TUVESH_PLACINGS_OWED, 0); }
 
 Routine VeltoDealcards::DrawCardToTuveshMainPlayer(int index) {
   _launcher.busy = true;
@@ -54,6 +70,7 @@ void VeltoDealcards::ResetTuveshLauncher() {
   _launcher.cards.clear();
   _launcher.IndexPositionLose = Rng().Int(0, kLauncherSlots - 1);
   Data().SetTuveshPositionLose(_launcher.IndexPositionLose);
+  IOManager::Instance().Set(keys::KEY_VELTO_TUVESH_PLACINGS_OWED, 0, true);
   _LauncherChanged();
 }
 
@@ -67,12 +84,21 @@ void VeltoDealcards::InitCardInTuveshLauncher() {
   _LauncherChanged();
 }
 
+bool VeltoDealcards::LauncherOwes() const {
+  return PlayingMode() == VeltoGameType::TUVESH && (_Due() || PlacingsOwed() > 0);
+}
+
 Routine VeltoDealcards::FinishTuveshFiring() {
-  if (!_Due()) co_return;
+  if (!LauncherOwes()) co_return;
   const std::string_view onTurn = kSeatNames[VeltoRoundManager::GetPlayerTurn()];
-  const Seat placer = SeatNamed(IOManager::Instance().GetString(keys::KEY_VELTO_TUVESH_LAST_PLACER, onTurn));
+  Seat placer = SeatNamed(IOManager::Instance().GetString(keys::KEY_VELTO_TUVESH_LAST_PLACER, onTurn));
+  if (!Data().CheckActive(placer)) placer = Player;
   _launcher.busy = true;
-  co_await CheckLoseTuvesh(Data().CheckActive(placer) ? placer : Player);
+  if (_Due()) {
+    co_await CheckLoseTuvesh(placer);
+  } else {
+    co_await _PlaceOwed(placer);
+  }
 }
 
 int VeltoDealcards::_RandomFreeSlot() const {
@@ -85,9 +111,13 @@ int VeltoDealcards::_RandomFreeSlot() const {
 
 bool VeltoDealcards::_Place(Seat position, int slot) {
   const MaybeCard card = DrawPile().GetOneCard(false);
-  if (!card) return false;
+  const int owed = PlacingsOwed();
+  if (!card) {
+    if (owed > 0) _OwePlacings(position, 0);
+    return false;
+  }
   _launcher.cards.push_back({slot, *card});
-  IOManager::Instance().Set(keys::KEY_VELTO_TUVESH_LAST_PLACER, kSeatNames[position], true);
+  _OwePlacings(position, _Due() ? 0 : std::max(owed - 1, 0));
   _LauncherChanged();
 
   const NodeRef object = MakeCardObject(_ScaleManager);

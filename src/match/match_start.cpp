@@ -149,6 +149,8 @@ Routine VeltoGamePlayManager::_DealMatch() {
 
   _lockImage->SetActive(false);
   if (tuvesh) Dealer().ResetTuveshLauncher();
+  // Nothing is owed from a match that was dropped.
+  for (const Seat seat : kSeats) Data().SetCardsOwed(seat, 0);
   Data().SetPlaying(true);
 }
 

@@ -2,6 +2,7 @@
 #include "bots/bot_play_card.h"
 #include "core/data_manager.h"
 #include "match/dealcards.h"
+#include "match/deck_manager.h"
 #include "match/game_logic.h"
 #include "match/game_play_manager.h"
 #include "match/play_card.h"
@@ -31,6 +32,17 @@ void TurnOver(const NodeRef& object) {
   const Vec3 rest = object->Rotation();
   object->SetRotation({0, kNearlyEdgeOn, rest.z});
   TweenRotation(object, rest, kTurnOverTime).With(Ease::InOutSine);
+}
+
+/// The card of the colour in play that a search had drawn and not yet laid when it was interrupted. While the answer is
+/// stored only the search draws, so that is the card drawn last.
+MaybeCard SearchedCard(Seat drawer) {
+  const std::vector<int>& drawn = DrawPile().GetCardWithDrawn();
+  if (drawn.empty()) return std::nullopt;
+  const AnyCard last = AnyCard(PlayingMode(), drawn.back()).OnSide(Data().GetSideCardPlaying());
+  const CardList hand = Hands().GetListCardUser(drawer);
+  if (last.Color() != ColorInPlay() || std::ranges::find(hand, last) == hand.end()) return std::nullopt;
+  return last;
 }
 
 /// A drawing wild is a bluff when its player could have followed the colour instead.
@@ -71,21 +83,26 @@ void VeltoGamePlayManager::_CheckFlip() {
 }
 
 Routine VeltoGamePlayManager::_OfferChallenge() {
-  bool accept = false;
-  if (VeltoRoundManager::GetPlayerTurn() == Player) {
+  // An answer that an interruption caught in the middle of its search stands.
+  const std::optional<bool> given = Data().GetChallengeAnswer();
+  bool accept = given.value_or(false);
+  if (!given && VeltoRoundManager::GetPlayerTurn() == Player) {
     co_await _AskForChallenge();
     accept = _choices.challenged;
-  } else {
+  } else if (!given) {
     accept = VeltoGameLogic::GetChallenge();
     co_await Seconds(Rng().Float(kShortestThought, kLongestThought));
   }
-  co_await _ChallengeMorvaRules(accept);
+  // Stored with the first card that it costs, until the effect ends.
+  Data().SetChallengeAnswer(accept);
+  co_await _ChallengeMorvaRules(accept, given.has_value());
 }
 
-Routine VeltoGamePlayManager::_ChallengeMorvaRules(bool Accept) {
+Routine VeltoGamePlayManager::_ChallengeMorvaRules(bool Accept, bool resumed) {
+  // The wild's player only ever gains cards in the search, so a second look gives the same verdict.
   const bool caught = Accept && WildWasBluff();
   if (DarkSideUp()) {
-    co_await _CheckWildDrawColor(caught, Accept);
+    co_await _CheckWildDrawColor(caught, Accept, resumed);
   } else {
     _CheckWildDraw2(caught, Accept);
   }
@@ -105,25 +122,27 @@ void VeltoGamePlayManager::_CheckWildDraw2(bool caught, bool Challenge) {
   }
 }
 
-/// The victim, or the wild's player when caught out, draws until the chosen colour comes, and lays that card.
-Routine VeltoGamePlayManager::_CheckWildDrawColor(bool caught, bool Challenge) {
+/// The victim, or the wild's player when caught out, draws until the chosen colour comes, and lays that card. The
+/// effect stays pending until then, so that an interruption resumes the search.
+Routine VeltoGamePlayManager::_CheckWildDrawColor(bool caught, bool Challenge, bool resumed) {
   const Seat drawer = caught ? VeltoRoundManager::GetPreviousTurn() : VeltoRoundManager::GetPlayerTurn();
   const double pace = (drawer == Player ? kHumanSearchPace : kBotSearchPace) + (caught ? kCaughtOutPace : 0);
   _Complain(ChatLine::No);
-  if (caught) SetCardIsChange(false);  // from here on the victim owes nothing, even if the match is resumed
 
   int drawn = 0;
-  while (const MaybeCard card = Dealer().DrawCardAllPlayer(drawer)) {
+  MaybeCard found = resumed ? SearchedCard(drawer) : std::nullopt;
+  while (!found) {
+    const MaybeCard card = Dealer().DrawCardAllPlayer(drawer);
+    if (!card) break;
     ++drawn;
     ++SceneComponent<VeltoBotPlayCard>().StackDraw[drawer];
     co_await Seconds(pace);
-    if (card->Color() != ColorInPlay()) continue;
-    if (drawer == Player) {
-      _PlayLastMorvaCard(*card);
-    } else {
-      SceneComponent<VeltoBotPlayCard>().PlayCardSameColor(drawer, card->As<Morva>());
-    }
-    break;
+    if (card->Color() == ColorInPlay()) found = card;
+  }
+  if (found && drawer == Player) {
+    _PlayLastMorvaCard(*found);
+  } else if (found) {
+    SceneComponent<VeltoBotPlayCard>().PlayCardSameColor(drawer, found->As<Morva>());
   }
   SetCardIsChange(false);  // the card just laid has no effect
 
@@ -132,10 +151,11 @@ Routine VeltoGamePlayManager::_CheckWildDrawColor(bool caught, bool Challenge) {
   if (caught) co_return;
 
   VeltoRoundManager::SetTurnStage(TurnStage::Moved);  // that card was the victim's turn
+  if (failed) _Owe(drawer, kFailedChallengeDraw);
   co_await Seconds(kBotDrawPace);
-  if (failed && !Hands().CheckOutOfCard(true)) {
-    EffectDrawCard(drawer, drawn + kFailedChallengeDraw);
-    Start(_DrawCard(drawer, kFailedChallengeDraw));
+  if (failed) {
+    if (!Hands().CheckOutOfCard(true)) EffectDrawCard(drawer, drawn + kFailedChallengeDraw);
+    Start(_DrawCard(drawer, kFailedChallengeDraw));  // from an empty pile it writes them off
     co_await Seconds(kBotDrawPace);
   }
   _NextTurnPlayer();

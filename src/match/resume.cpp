@@ -35,18 +35,46 @@ Routine VeltoGamePlayManager::_ApplyGameSave() {
   for (const Seat seat : kSeats) CheckShowAlertVelto(seat);
   co_await Seconds(kPauseBeforeResuming);
 
-  co_await Dealer().FinishTuveshFiring();
   co_await CheckToTurn();
   WaiveCall();
 }
 
+/// Carries out, once, whatever the interruption cut short, then hands the turn to the seat at the stage it had reached.
 Routine VeltoGamePlayManager::CheckToTurn() {
   const MaybeCard top = LastCardPlay();
   const bool human = VeltoRoundManager::GetPlayerTurn() == Player;
   const TurnStage stage = Hands().CheckOutOfCard(false) ? TurnStage::Moved : VeltoRoundManager::GetTurnStage();
   _LightSeatOnTurn();
 
-  if (stage == TurnStage::Moved) {
+  // The seat's own draw: a bot's placing goes on in its turn, and the human's choice comes once the Gorrin launcher has
+  // given all its cards, and before the Tuvesh launcher fires.
+  if (stage == TurnStage::Drew && human) {
+    _Enter(TurnPhase::HumanDrawing);
+    _DrawOwedCards();
+    while (_penaltyDraws > 0) co_await NextFrame();
+    OfferAfterDrawChoice();
+    co_await Dealer().FinishTuveshFiring();
+    co_return;
+  }
+  if (stage == TurnStage::Drew) {
+    _Enter(TurnPhase::BotTurn);
+    Start(Dealer().FinishTuveshFiring());
+    co_await _HandOver(kResumedBotDelay);
+    co_return;
+  }
+
+  // Anything else belongs to the advance that was under way.
+  const bool due = stage == TurnStage::ToMove && _EffectIsDue();
+  if (due || Dealer().LauncherOwes()) _Enter(TurnPhase::Advancing);
+  co_await Dealer().FinishTuveshFiring();
+  if (_DrawOwedCards()) _Enter(TurnPhase::Advancing);
+  while (_penaltyDraws > 0) co_await NextFrame();
+
+  if (due) {
+    _CheckChangeRound();
+    co_await _ActOnSeatOnTurn();
+    co_await _HandOver(kBotDelay);
+  } else if (stage == TurnStage::Moved) {
     FinishMove();
     Start(NextTurn());
   } else if (human && stage == TurnStage::ChoosingColor && VeltoGameLogic::IsWild(top)) {
@@ -54,13 +82,7 @@ Routine VeltoGamePlayManager::CheckToTurn() {
   } else if (human && stage == TurnStage::ChoosingPartner && VeltoGameLogic::IsTradeHands(top)) {
     _ChoosePartner();
   } else {
-    // A bot deals with a pending effect itself. The human is spared it, and it must not wait for the next seat.
-    if (human && !VeltoGameLogic::IsNumber(top) && !VeltoGameLogic::Is(top, CardKind::Wild)) SetCardIsChange(false);
-    if (human && stage == TurnStage::Drew) {
-      OfferAfterDrawChoice();
-    } else {
-      co_await _HandOver(kResumedBotDelay);
-    }
+    co_await _HandOver(kResumedBotDelay);
   }
 }
 

@@ -42,6 +42,7 @@ void VeltoGamePlayManager::_Enter(TurnPhase phase) {
 void VeltoGamePlayManager::SetCardIsChange(bool status) {
   _CardIsChange = status;
   Data().SetCardIsChange(status);
+  Data().SetChallengeAnswer(std::nullopt);  // it belongs to the effect that has just begun or ended
 }
 
 void VeltoGamePlayManager::FinishMove() { _Enter(TurnPhase::Moved); }
@@ -64,13 +65,17 @@ Routine VeltoGamePlayManager::_NextTurn() {
     _NextTurnPlayer();
     co_await NextFrame();
 
-    if (VeltoRoundManager::GetPlayerTurn() != Player) VeltoPlayCard::ResetDefaultCardGuide();
-    co_await _ApplyTopCard();
-    while (Dealer().LauncherBusy()) co_await NextFrame();
-    _ShowOffAllLightEffectTurn();
-    co_await Seconds(kPauseBetweenTurns);
+    co_await _ActOnSeatOnTurn();
   }
   co_await _HandOver(kBotDelay);
+}
+
+Routine VeltoGamePlayManager::_ActOnSeatOnTurn() {
+  if (VeltoRoundManager::GetPlayerTurn() != Player) VeltoPlayCard::ResetDefaultCardGuide();
+  co_await _ApplyTopCard();
+  while (Dealer().LauncherBusy()) co_await NextFrame();
+  _ShowOffAllLightEffectTurn();
+  co_await Seconds(kPauseBetweenTurns);
 }
 
 void VeltoGamePlayManager::_CheckChangeRound() {

@@ -149,33 +149,6 @@ TEST_F(BotTurn, TradesWithTheShortestHandOrTheEarlierOfTwo) {
   EXPECT_THAT(Hand(BotTwo), ElementsAre("green-1"));
 }
 
-TEST_F(BotTurn, APenaltyLeftPendingCostsTheTurnAndOnlyAWildCostsCards) {
-  const std::vector<std::pair<Situation, int>> cases{
-      {BotFacing(NORMAL, "red-draw-two", {"red-1"}), 0}, {BotFacing(GORRIN, "red-hit-two", {"red-1"}), 0},
-      {BotFacing(TUVESH, "red-draw-one", {"red-1"}), 0}, {BotFacing(NORMAL, "wild-draw-four", {"red-1"}), 4},
-      {BotFacing(MORVA, "wild-draw-two", {"red-1"}), 2}, {With(OwingTeal(), {"teal-5", "teal-6"}), 1},
-  };
-  for (const auto& [situation, cards] : cases) {
-    SCOPED_TRACE(situation.top);
-    EXPECT_THAT(PlayTurn(Pending(situation)), Takes(0.8 + 0.075 * cards));
-    EXPECT_EQ(Top(), situation.top);
-    EXPECT_EQ(HandSize(BotOne), 1 + cards);
-    EXPECT_FALSE(Data().GetCardIsChange());
-    EXPECT_EQ(VeltoRoundManager::GetPlayerTurn(), BotTwo);
-  }
-
-  PlayTurn(Pending(BotFacing(NORMAL, "red-skip", {"red-1", "green-1"})));
-  EXPECT_EQ(Top(), "red-1");
-}
-
-TEST_F(BotTurn, AKillDuringAPenaltyDoesNotGiveTheTurnBack) {
-  Stage(Pending(BotFacing(NORMAL, "wild-draw-four", {"red-1"})));
-  KillAndResume();
-  UntilPhase(TurnPhase::Advancing);
-  EXPECT_EQ(VeltoRoundManager::GetPlayerTurn(), BotTwo);
-  EXPECT_THAT(Hand(BotOne), Contains("red-1"));
-}
-
 TEST_F(BotTurn, APileThatRunsOutEndsTheDrawAndThenTheMatch) {
   for (const Situation& situation :
        {With(BotFacing(NORMAL, "red-7", {"green-1"}), {"green-2"}),

@@ -1,4 +1,7 @@
 // What each card does to the table, from a saved match in which it has just been laid.
+#include <optional>
+#include <stdexcept>
+
 #include "game/match_test.h"
 #include "match/deck_manager.h"
 #include "match/player_manager.h"
@@ -193,6 +196,75 @@ TEST_F(CardEffects, TheLauncherWildPlacesNoMoreThanThePileHolds) {
   const drive::TableView table = Advance();
   EXPECT_EQ(Match().Phase(), TurnPhase::Over);
   EXPECT_EQ(std::ssize(table.launcher) + Gain(table, Player), 1);
+}
+
+bool IsToMove(TurnPhase phase) {
+  using enum TurnPhase;
+  return phase == BotTurn || phase == HumanTurn || phase == Over;
+}
+
+/// Runs until a seat is to move, and answers a challenge as told. Stops early at the `kill`-th change of the table.
+/// Answers with the table as the seat to move found it, if it came to that.
+std::optional<drive::TableView> RunToMove(drive::Driver& game, const std::string& answer, bool& asked, int kill = 0) {
+  drive::TableView last = drive::ViewTable();
+  int changes = 0;
+  bool moving = false;
+  game.Until("a seat to move", [&] {
+    if (!answer.empty() && game.CanTap(answer)) {
+      if (asked) throw std::runtime_error("the challenge was offered twice");
+      asked = true;
+      game.Tap(answer);
+    }
+    if ((moving = IsToMove(Match().Phase()))) return true;
+    const drive::TableView now = drive::ViewTable();
+    if (now == last) return false;
+    last = now;
+    return ++changes == kill;
+  });
+  return moving ? std::optional(last) : std::nullopt;
+}
+
+// Whatever frame of an effect the game is killed in, the resumed match carries out the rest of it, once.
+TEST_F(CardEffects, OutlastAKillAtEveryStep) {
+  struct Case {
+    VeltoGameType mode;
+    std::string card;
+    VeltoMorvaSide side = LightSide;
+    std::string answer;
+    Seat next = BotOne;
+    int leastDrawn = 0, mostDrawn = leastDrawn;  // by the human
+    CardNames launcher;
+  };
+  const CardNames four{"red-1", "red-2", "red-3", "red-4"};
+  const std::vector<Case> cases{
+      {NORMAL, "wild-draw-four", LightSide, "", BotOne, 4},
+      {MORVA, "blue-flip", LightSide, "", Player},
+      {MORVA, "teal-skip-everyone", DarkSide, "", BotFive},
+      {MORVA, "wild-draw-two", LightSide, "challenge.yes", BotOne, 4},
+      {MORVA, "dark-wild-draw-color", DarkSide, "challenge.yes", BotOne, 2, 100},
+      {GORRIN, "blue-hit-two", LightSide, "", BotOne, 0, 4},
+      {TUVESH, "wild-launcher", LightSide, "", BotOne, 5, 5, four},
+  };
+  for (const Case& c : cases) {
+    Situation situation = JustLaid(c.mode, c.card, c.side);
+    situation.launcher = c.launcher;
+    situation.colorBefore = c.side == DarkSide ? PINK : RED;  // no bluff
+    for (int kill = 1;; ++kill) {
+      SCOPED_TRACE(c.card + ", killed at change " + std::to_string(kill));
+      Stage(situation);
+      const VeltoMorvaSide side = drive::ViewTable().side;
+      bool asked = false;
+      if (RunToMove(game(), c.answer, asked, kill)) break;
+      KillAndResume();
+      const drive::TableView table = RunToMove(game(), c.answer, asked).value();
+      EXPECT_EQ(table.turn, c.next);
+      EXPECT_THAT(Gain(table, Player), AllOf(Ge(c.leastDrawn), Le(c.mostDrawn)));
+      EXPECT_EQ(Gain(table, BotFive), 0);
+      EXPECT_EQ(table.side != side, c.mode == MORVA && c.card.ends_with("flip"));
+      EXPECT_EQ(asked, !c.answer.empty());
+      if (HasFailure()) return;
+    }
+  }
 }
 
 // The first card comes at random, so this deals until it has seen each thing that can become of it.

@@ -5,6 +5,8 @@
 
 #include "autoplay/introductions.h"
 #include "core/color_type_manager.h"
+#include "core/config.h"
+#include "core/io_manager.h"
 #include "match/dealcards.h"
 #include "match/player_manager.h"
 
@@ -68,7 +70,9 @@ void SaveCards(const Situation& situation) {
     WithPlayingFamily([&]<class F>(F) { Data().UpdateCardInHand(seat, ListOf<F>(hand)); });
     if (seat != Player) Data().SetActive(seat, !hand.empty());
   }
+  for (const Seat seat : kSeats) Data().SetCardsOwed(seat, 0);
   if (situation.mode == VeltoGameType::TUVESH) {
+    IOManager::Instance().Set(keys::KEY_VELTO_TUVESH_PLACINGS_OWED, 0, true);
     Data().ClearTuveshLauncher();
     int slot = 0;
     for (const std::string& name : situation.launcher) Data().AddCardToTuveshLauncher(slot++, box.Draw(name).Index());

@@ -89,17 +89,42 @@ TEST_F(Resume, OneCardDrawsNoPenalty) {
   EXPECT_EQ(HandSize(Player), 1);
 }
 
-TEST_F(Resume, AnEffectThatTheHumanIsSparedFallsOnNobody) {
-  Situation situation = Holding({"red-2", "red-3"});
-  situation.top = "red-draw-two";
-  situation.pending = true;
-  Stage(situation);
-  Press("pile");
-  Press("pass");
-  const drive::TableView table = Advance();
-  EXPECT_EQ(table.turn, BotTwo);
-  EXPECT_THAT(table.hands[BotTwo], SizeIs(2));
-  EXPECT_THAT(table.hands[Player], SizeIs(3));
+// A match saved after the step onto a seat and before the top card acted on it, as older versions also left them.
+TEST_F(Resume, AnEffectThatWasDueActsOnceOnTheSeatOnTurn) {
+  struct Case {
+    VeltoGameType mode;
+    std::string top;
+    Seat victim, next;
+    int drawn;  // into the victim's hand, or the launcher at its risk
+  };
+  for (const Case& c :
+       {Case{NORMAL, "red-draw-two", Player, BotTwo, 2}, Case{NORMAL, "red-skip", BotTwo, BotFour, 0},
+        Case{NORMAL, "wild-draw-four", BotTwo, BotFour, 4}, Case{TUVESH, "red-draw-one", Player, BotTwo, 1}}) {
+    SCOPED_TRACE(c.top);
+    Situation situation = Holding({"red-2", "red-3"}, c.mode);
+    situation.top = c.top;
+    situation.color = VeltoColorType::RED;
+    situation.turn = c.victim;
+    situation.pending = true;
+    Stage(situation);
+    const drive::TableView table = Advance();
+    EXPECT_EQ(table.turn, c.next);
+    EXPECT_EQ(table.hands[c.victim].size() + table.launcher.size(), 2 + c.drawn);
+  }
+}
+
+TEST_F(Resume, ThePressOfTheGorrinLauncherGivesAllItsCards) {
+  for (int tries = 0;; ++tries) {
+    ASSERT_LT(tries, 30) << "the launcher never gave two cards";
+    Stage(Holding({"red-2", "red-3"}, GORRIN));
+    Press("pile");
+    game().Until("the first card", [] { return HandSize(Player) == 3 || Match().UserDrawnCard(); });
+    if (Data().GetCardsOwed(Player) != 1) continue;  // it gives one card or none
+    KillAndResume();
+    game().Until("pass");
+    EXPECT_EQ(HandSize(Player), 4);
+    return;
+  }
 }
 
 TEST_F(Resume, AFiringIsFinishedForTheRightSeatWhereverItWasCutOff) {
@@ -190,6 +215,10 @@ TEST_F(Resume, AMatchThatCannotBeRightIsDroppedAtNoCost) {
       {MORVA, "not paired", [] { Data().SetSeedDeckPlaying(-1); }},
       {MORVA, "held twice",
        [] { Data().SetLastCardPlay(FacePairing::Instance().OtherFace(Data().GetGameSave(Player).CardInHand[0])); }},
+      {NORMAL, "owes", [] { Data().SetCardsOwed(BotOne, 2); }},
+      {NORMAL, "owes", [] { Data().SetCardsOwed(Player, -1); }},
+      {NORMAL, "owes", [] { Data().SetCardsOwed(Player, 6); }},
+      {TUVESH, "placings", [] { IOManager::Instance().Set(keys::KEY_VELTO_TUVESH_PLACINGS_OWED, 1, true); }},
       {TUVESH, "launcher", [] { Data().SetTuveshPositionLose(-1); }},
       {TUVESH, "launcher", [] { Data().AddCardToTuveshLauncher(5, 100); }},
   };

@@ -1,8 +1,10 @@
 #include "autoplay/referee.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <cmath>
+#include <functional>
 #include <glm/geometric.hpp>
 #include <stdexcept>
 #include <string>
@@ -139,14 +141,134 @@ void CheckBotFans(const Node& scene, const TableView& table) {
   }
 }
 
-/// The next seat at the table, with (1) or against (-1) the direction of play.
-Seat Neighbour(const TableView& table, int sense) {
+/// The next seat at the table from `from`, with (1) or against (-1) the direction of play.
+Seat Neighbour(const TableView& table, int sense, Seat from) {
   const int step = kSeatCount + (table.direction == TurnDirection::LEFT ? sense : -sense);
-  int seat = SeatIndex(table.turn);
+  int seat = SeatIndex(from);
   do {
     seat = (seat + step) % kSeatCount;
   } while (!Data().CheckActive(kSeats[seat]));
   return kSeats[seat];
+}
+
+Seat Neighbour(const TableView& table, int sense) { return Neighbour(table, sense, table.turn); }
+
+/// The cards that do something to the seat that the turn steps onto. A reverse does only as the first card.
+bool Acts(AnyCard card) {
+  using enum CardKind;
+  constexpr std::array kActing{Reverse,      Skip,        SkipEveryone,  Flip, DrawOne,     DrawTwo,    DrawFive,
+                               WildDrawFour, WildDrawTwo, WildDrawColor, Hit2, WildHitFire, WildAllHit, WildTuvesh};
+  return std::ranges::find(kActing, card.Kind()) != kActing.end();
+}
+
+Referee::Effect EffectOn(const TableView& table, Seat victim) {
+  return {.card = table.top,
+          .victim = victim,
+          .layer = Neighbour(table, -1, victim),
+          .side = table.side,
+          .color = table.color};
+}
+
+void FollowEffect(Referee::Effect& effect, const TableView& before, const TableView& now) {
+  const TurnPhase phase = Match().Phase();
+  // Whatever comes until the next seat draws for itself, the human maybe in the frame of the last card.
+  if (phase == TurnPhase::BotTurn || phase == TurnPhase::HumanDrawing || phase == TurnPhase::HumanDrew) return;
+  if (!effect.victim) {
+    if (phase == TurnPhase::Advancing && now.turn != before.turn) effect = EffectOn(now, now.turn);
+    return;
+  }
+  for (const Seat seat : kSeats) {
+    const CardSet came = SetOf(now.hands[seat]) & ~SetOf(before.hands[seat]);
+    for (const int index : now.hands[seat]) {
+      if (came[IdOf(index)]) effect.got[seat].push_back(index);
+    }
+  }
+  effect.placings += static_cast<int>(std::max(now.launcher.size(), before.launcher.size()) - before.launcher.size());
+}
+
+/// What the referee knows of a search for a colour: who drew until it came, whether it was laid, and what came after.
+void CheckSearch(const Referee::Effect& effect, const TableView& now, bool dry, Seat next,
+                 const std::function<void(Seat)>& movesOn) {
+  const Seat victim = *effect.victim;
+  const bool caught = !effect.got[effect.layer].empty();
+  Require(!caught || effect.got[victim].empty(), "both sides of a challenge drew");
+  const std::vector<int>& drawn = effect.got[caught ? effect.layer : victim];
+  const auto found = std::ranges::find(drawn, effect.color, [](int index) { return CardOf(index).Color(); });
+  if (found == drawn.end()) {
+    Require(dry, "a card's effect was cut short");
+    return;
+  }
+  Require(IdOf(now.top) == IdOf(*found), "a search for a colour did not lay the card that it found");
+  const auto after = drawn.end() - found - 1;
+  Require(after == 0 || (!caught && (after == 2 || (dry && after < 2))), "a card's effect came twice");
+  movesOn(caught ? victim : next);
+}
+
+/// Once the next seat is given its move, the effect must have been carried out, once, by the referee's own rules.
+void CheckEffect(const Referee::Effect& effect, const TableView& now, bool over) {
+  using enum CardKind;
+  const Seat victim = *effect.victim;
+  const Seat next = Neighbour(now, 1, victim);
+  // The pile may run dry, or a damaged store end the match before the first card could act.
+  const bool dry = now.pileLeft == 0 || over;
+  const auto count = [&](Seat seat) { return static_cast<int>(effect.got[seat].size()); };
+  const auto gets = [&](Seat seat, int least, int most) {
+    Require(count(seat) <= most, "a card's effect came twice");
+    Require(count(seat) >= least || dry, "a card's effect was cut short");
+  };
+  const std::function<void(Seat)> movesOn = [&](Seat mover) {
+    Require(over || now.turn == mover, "the turn went to the wrong seat after a card's effect");
+  };
+
+  const AnyCard card = CardOf(effect.card);
+  switch (card.Kind()) {
+    case Skip: gets(victim, 0, 0), movesOn(next); break;
+    case SkipEveryone: gets(victim, 0, 0), movesOn(effect.layer); break;
+    case Flip:
+      Require(now.side != effect.side, "a flip card did not turn the table, or turned it twice");
+      movesOn(victim);
+      break;
+    case DrawTwo: gets(victim, 2, 2), movesOn(next); break;
+    case DrawFive: gets(victim, 5, 5), movesOn(next); break;
+    case WildDrawFour: gets(victim, 4, 4), movesOn(next); break;
+    case Hit2: gets(victim, 0, 4), movesOn(next); break;
+    case WildHitFire: gets(victim, 1, 2), movesOn(next); break;
+    case WildAllHit:
+      for (const Seat seat : kSeats) {
+        if (seat != effect.layer && Data().CheckActive(seat)) gets(seat, 0, 2);
+      }
+      movesOn(victim);
+      break;
+    case DrawOne:
+      if (now.mode != VeltoGameType::TUVESH) {
+        gets(victim, 1, 1);
+      } else {
+        Require(effect.placings <= 1, "a card's effect came twice");
+        Require(effect.placings == 1 || dry, "a card's effect was cut short");
+      }
+      movesOn(next);
+      break;
+    case WildTuvesh:
+      Require(effect.placings <= VeltoDealcards::kLauncherSlots, "a card's effect came twice");
+      Require((effect.placings > 0 && now.launcher.empty()) || dry, "a card's effect was cut short");
+      movesOn(next);
+      break;
+    case WildDrawTwo: {
+      const bool caught = count(effect.layer) > 0;
+      Require(!caught || count(victim) == 0, "both sides of a challenge drew");
+      if (caught) {
+        gets(effect.layer, 2, 2);
+        movesOn(victim);
+      } else {
+        gets(victim, 2, 4);
+        Require(count(victim) != 3 || dry, "a card's effect was cut short");
+        movesOn(next);
+      }
+      break;
+    }
+    case WildDrawColor: CheckSearch(effect, now, dry, next, movesOn); break;
+    default: gets(victim, 0, 0), movesOn(victim);
+  }
 }
 
 void CheckLauncher(Referee::Followed& match, const TableView& now) {
@@ -186,9 +308,32 @@ void CheckPhase(Referee::Followed& match) {
   Require(phase != HumanTurn || match.table.launcher.size() < VeltoDealcards::kLauncherSlots, "the launcher is stuck");
 }
 
-/// A staged match may begin in the middle of a turn.
+/// A staged match may begin in the middle of a turn, with the top card's effect still to come. What a damaged store
+/// says is still owed cannot be told apart from that effect, which is then left alone.
 Referee::Followed FirstSight(const TableView& table) {
-  return {.table = table, .moved = VeltoRoundManager::GetTurnStage() == TurnStage::Moved};
+  const TurnStage stage = VeltoRoundManager::GetTurnStage();
+  Referee::Followed match{.table = table, .moved = stage == TurnStage::Moved};
+  const bool owes = VeltoDealcards::PlacingsOwed() > 0 ||
+                    std::ranges::any_of(kSeats, [](Seat seat) { return Data().GetCardsOwed(seat) > 0; });
+  const bool pending = Data().GetPlaying() && Data().GetCardIsChange() && !owes;
+  match.opening = !Data().GetPlaying();
+  if (pending && stage == TurnStage::Moved) {
+    match.effect = Referee::Effect{.card = table.top};
+  } else if (pending && stage == TurnStage::ToMove && Acts(CardOf(table.top))) {
+    match.effect = EffectOn(table, table.turn);
+  }
+  return match;
+}
+
+void SettleEffect(Referee::Followed& match, const TableView& now) {
+  using enum TurnPhase;
+  const TurnPhase phase = Match().Phase();
+  // The first card acts on the seat that opens, without a step.
+  if (match.opening && phase == Dealing) match.effect = EffectOn(now, now.turn);
+  match.opening &= phase == Dealing;
+  if (phase != BotTurn && phase != HumanTurn && phase != Over) return;
+  if (match.effect && match.effect->victim) CheckEffect(*match.effect, now, phase == Over);
+  match.effect.reset();
 }
 
 void CheckPlay(const TableView& before, const TableView& now, const CardSet& laid) {
@@ -250,6 +395,7 @@ void Referee::CheckFrame() {
     _CheckChange(*match, now);
     match->table = now;
   }
+  SettleEffect(*match, now);
   CheckPhase(*match);
 }
 
@@ -280,6 +426,7 @@ void Referee::_CheckChange(Followed& match, const TableView& now) {
   Require((Played(before) & ~Played(now)).none(), "a card came back from the pile");
   CheckLauncher(match, now);
   CheckDraws(match, now);
+  if (match.effect) FollowEffect(*match.effect, before, now);
   if (now.turn != before.turn) match.drew = match.moved = false;
 
   const CardSet laid = Played(now) & ~Played(before);
@@ -296,6 +443,7 @@ void Referee::_CheckChange(Followed& match, const TableView& now) {
   Require(VeltoRoundManager::GetLastTurn() == now.turn, "a seat played out of turn");
   Require(!match.moved, "a seat played twice in one turn");
   match.moved = true;
+  match.effect = Effect{.card = now.top};
 }
 
 }  // namespace tolvaret::drive

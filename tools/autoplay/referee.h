@@ -14,6 +14,18 @@ namespace tolvaret::drive {
 
 class Referee {
  public:
+  /// The top card's effect, from its play until the next seat is given its move. Across a kill it says what is still
+  /// due: the effect on a seat stepped onto, and the penalty cards still to come.
+  struct Effect {
+    int card = TableView::kNoCard;
+    std::optional<Seat> victim;  // the seat that the turn stepped onto
+    Seat layer = Player;         // the seat before it
+    VeltoMorvaSide side{};       // as it was stepped onto
+    VeltoColorType color{};
+    PerSeat<std::vector<int>> got;  // the cards that came to each seat, in order
+    int placings = 0;               // into the launcher
+  };
+
   /// What it knows of a match, which it keeps in mind while that is saved.
   struct Followed {
     TableView table;
@@ -21,7 +33,9 @@ class Referee {
     bool moved = false;   // it has laid a card or passed
     bool passed = false;  // some seat has passed on the top card, whose effect is therefore over
     bool ended = false;
+    bool opening = false;        // the first card is on its way, and acts on the seat on turn
     std::optional<Seat> placer;  // at whose risk the launcher got its last card
+    std::optional<Effect> effect;
   };
   using Memory = PerMode<std::optional<Followed>>;
 
