@@ -17,6 +17,7 @@
 #include "core/game_type_manager.h"
 #include "core/records.h"
 #include "core/seat.h"
+#include "engine/event.h"
 #include "engine/math.h"
 #include "engine/per_run.h"
 
@@ -38,6 +39,13 @@ class VeltoDataManager : public PerRun<VeltoDataManager> {
 
   bool OpenDailyGiftWhenOpen = true;  // the gift popup opens by itself once in a run
   bool HavePopupOpen = false;         // a popup of the menu is open, as of the last switch of one
+
+  /// Why a saved match stops being saved.
+  enum class SaveEnd { Settled, GivenUp, Damaged };
+  /// Raised when a saved match stops being saved, with its mode.
+  Event<VeltoGameType, SaveEnd> OnSavedMatchEnded;
+  /// Raised when a bot gets a new face and new gold, with the mode of its table.
+  Event<VeltoGameType, Seat> OnBotDrawn;
 
   // Profiles (data_profiles.cpp). The human has one profile and one wallet for all modes; a bot has one in each.
 
@@ -84,6 +92,8 @@ class VeltoDataManager : public PerRun<VeltoDataManager> {
   /// Whether a match is saved.
   bool GetPlaying(VeltoGameType mode = PlayingMode()) const;
   void SetPlaying(bool saved, VeltoGameType mode = PlayingMode());
+  /// Stops saving the match, if one is saved, and tells why.
+  void EndSavedMatch(SaveEnd why, VeltoGameType mode = PlayingMode());
 
   const GameSave& GetGameSave(Seat seat, VeltoGameType mode = PlayingMode()) const { return _hands[mode][seat]; }
   /// Takes any range of cards, a collection too, and saves them in that order.

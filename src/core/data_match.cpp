@@ -31,7 +31,7 @@ void VeltoDataManager::_LoadSavedMatch(VeltoGameType mode) {
     cardsLost |= !launcher.damagedFields.empty();
   }
   // A hand that reads as empty would pass for a win, and somebody would pay for it.
-  if (cardsLost) SetPlaying(false, mode);
+  if (cardsLost) EndSavedMatch(SaveEnd::Damaged, mode);
 
   // The tutorial comes before any saved match. Played now, it would take over the seats of this one.
   if (GetPlaying(mode) && GetGuide()) {
@@ -45,6 +45,11 @@ bool VeltoDataManager::GetPlaying(VeltoGameType mode) const {
 }
 void VeltoDataManager::SetPlaying(bool saved, VeltoGameType mode) {
   _store.Set(KEY_VELTO_MODE_PLAYING[mode], saved, true);
+}
+void VeltoDataManager::EndSavedMatch(SaveEnd why, VeltoGameType mode) {
+  if (!GetPlaying(mode)) return;
+  SetPlaying(false, mode);
+  OnSavedMatchEnded.Raise(mode, why);
 }
 
 void VeltoDataManager::_SaveHand(VeltoGameType mode, Seat seat, std::vector<int> indexes) {

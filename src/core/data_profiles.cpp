@@ -141,6 +141,7 @@ void VeltoDataManager::_ReplaceBot(Seat seat, std::span<const Seat> unlike, std:
   } while (std::ranges::any_of(unlike, [&](Seat other) { return GetAvatarUser(other) == avatar; }));
   SetAvatarUser(seat, avatar);
   SetMoney(seat, bet * Rng().Int(kPoorestBot, kRichestBot));
+  OnBotDrawn.Raise(MainMode(), seat);
 }
 
 }  // namespace tolvaret

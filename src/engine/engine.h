@@ -38,6 +38,8 @@ class Engine : public PerRun<Engine> {
   void RegisterScene(std::string name, Assembly assembly);
   /// Replaces the scene at the end of this frame. The last request of a frame holds.
   void LoadScene(std::string name) { _nextScene = std::move(name); }
+  /// Whether a scene is to replace this one at the end of the frame. Input waits for it.
+  bool SceneRequested() const { return _nextScene.has_value(); }
   /// Compiles a scene's layout, which would otherwise lengthen the first frame in which it is loaded.
   void PrepareScene(std::string_view name);
   const std::string& SceneName() const { return _sceneName; }

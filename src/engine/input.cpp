@@ -39,7 +39,14 @@ void Input::Dispatch(Node& root, const Viewport& viewport) {
   _backPressed = false;
   if (_focus && !_focus->Visible()) Focus(nullptr);
 
-  for (const InputEvent& event : std::exchange(_queue, {})) {
+  const std::vector<InputEvent> events = std::exchange(_queue, {});
+  for (auto next = events.begin(); next != events.end(); ++next) {
+    // What comes after a request for another scene is meant for that one: a drummed tile starts one thing.
+    if (Engine::Instance().SceneRequested()) {
+      _queue.insert(_queue.begin(), next, events.end());
+      break;
+    }
+    const InputEvent& event = *next;
     const Vec2 point = viewport.ToCanvas(event.pixel);
     const auto under = [&] { return DisplayList(root).HitTest(point); };
     switch (event.kind) {

@@ -36,6 +36,7 @@ class Input {
  public:
   /// Delivered at the start of the next frame.
   void Post(InputEvent event) { _queue.push_back(std::move(event)); }
+  /// Stops at a request for another scene, and keeps the rest for it.
   void Dispatch(Node& root, const Viewport& viewport);
 
   /// True in every frame in which the key is down, however short the press.

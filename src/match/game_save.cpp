@@ -120,7 +120,7 @@ bool VeltoGameSave::CanResume() {
   if (failed == kChecks.end()) return true;
 
   Log("the saved " + std::string(kModeNames[PlayingMode()]) + " match was dropped: " + std::string(failed->fault));
-  Data().SetPlaying(false);
+  Data().EndSavedMatch(VeltoDataManager::SaveEnd::Damaged);
   return false;
 }
 

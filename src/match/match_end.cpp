@@ -116,7 +116,7 @@ void VeltoGamePlayManager::_CloseMatch(std::span<const Seat> TopRank) {
   // Not earlier: a match resumed after its last card is scored on the side on which it ended.
   if (PlayingMode() == VeltoGameType::MORVA) Data().SetSideCardPlaying(VeltoMorvaSide::LightSide);
   VeltoRoundManager::SetTurnStage(TurnStage::ToMove);
-  Data().SetPlaying(false);
+  Data().EndSavedMatch(VeltoDataManager::SaveEnd::Settled);
 }
 
 void VeltoGamePlayManager::_UpdateHistoryData(std::span<const Seat> TopRank) {

@@ -52,7 +52,7 @@ void VeltoResumeGame::NewGameButton() {
   ReportAbandonedMatch();
   Data().SubMoney(Player, GetPoint());
   Menu().UpdateMoney();
-  Data().SetPlaying(false);
+  Data().EndSavedMatch(VeltoDataManager::SaveEnd::GivenUp);
 
   if (Data().GetMoney(Player) >= VeltoMainMenuManager::kEntryGold) {
     SceneComponent<VeltoSelectQuantityPlayer>().SwitchPopup(true);

@@ -154,6 +154,35 @@ TEST_F(InputTest, AFieldTakesWholeCharactersUpToItsLimit) {
   EXPECT_FALSE(device.system.textInput);
 }
 
+TEST_F(InputTest, WhatFollowsARequestForAnotherSceneWaitsForThatScene) {
+  Show(
+      R"([{"name": "go", "size": 100, "button": true}, {"name": "other", "at": [300, 0], "size": 100, "button": true}])");
+  engine.assets().layouts().AddScene(
+      "scene.json", "Next",
+      {{"children", nlohmann::json::parse(R"([{"name": "next", "size": 100, "button": true}])")}});
+  engine.Scene()->Find("go")->button().OnClick = [this] {
+    log.emplace_back("go");
+    engine.LoadScene("Next");
+  };
+  LogClicks("other");
+  for (const Vec2 point : {Vec2{0, 0}, Vec2{300, 0}, Vec2{0, 0}}) {
+    engine.input().Post({PointerDown, engine.viewport().ToPixel(point)});
+    engine.input().Post({PointerUp, engine.viewport().ToPixel(point)});
+  }
+  engine.input().Post({BackDown});
+  Step();
+  EXPECT_THAT(log, ElementsAre("go"));
+  EXPECT_EQ(engine.SceneName(), "Next");
+  EXPECT_FALSE(engine.input().BackKeyHeld());
+
+  LogClicks("next");
+  Send(BackUp);
+  EXPECT_THAT(log, ElementsAre("go", "next"));
+  EXPECT_TRUE(engine.input().BackKeyHeld());
+  Step();
+  EXPECT_FALSE(engine.input().BackKeyHeld());
+}
+
 TEST_F(InputTest, ABackPressShorterThanAFrameIsSeenOnce) {
   engine.input().Post({BackDown});
   Send(BackUp);

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "game/menu_test.h"
 #include "match/score.h"
@@ -7,7 +9,10 @@ namespace tolvaret {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
+using testing::Pair;
 using enum VeltoGameType;
+using SaveEnd = VeltoDataManager::SaveEnd;
 
 class MatchEntryTest : public MenuTest {
  protected:
@@ -30,6 +35,19 @@ class MatchEntryTest : public MenuTest {
   static int SeatedBots() {
     return static_cast<int>(std::ranges::count_if(kBotSeats, [](Seat bot) { return Data().CheckActive(bot); }));
   }
+
+  /// What the store tells from now until the next restart of the saved matches that end.
+  const std::vector<std::pair<VeltoGameType, SaveEnd>>& HearEnds() {
+    _ends.told.clear();
+    Data().OnSavedMatchEnded.Subscribe(_ends,
+                                       [this](VeltoGameType mode, SaveEnd why) { _ends.told.emplace_back(mode, why); });
+    return _ends.told;
+  }
+
+ private:
+  struct Ends : Tracked {
+    std::vector<std::pair<VeltoGameType, SaveEnd>> told;
+  } _ends;
 };
 
 TEST_F(MatchEntryTest, ANewPlayerHasOnlyTheClassicModeAndIsLedIntoTheTutorialEvenWithoutGold) {
@@ -118,11 +136,13 @@ TEST_F(MatchEntryTest, GivingUpASavedMatchCostsThePointsOfItsHandOnce) {
     Data().SetGoldUser(Player, 200);
     const int price = SaveMatch(test.mode);
     Data().SetGoldUser(Player, price + test.spare);
+    const auto& told = HearEnds();
 
     Choose(ModeButton(test.mode));
     EXPECT_THAT(Texts(), Contains("If you play new game\nyou will lost " + std::to_string(price) + " GOLD"));
     Choose("resume.new");
     EXPECT_TRUE(game().CanTap(test.next));
+    EXPECT_THAT(told, ElementsAre(Pair(test.mode, SaveEnd::GivenUp)));
 
     RestartToMenu();
     EXPECT_EQ(Gold(), test.left);
@@ -130,12 +150,32 @@ TEST_F(MatchEntryTest, GivingUpASavedMatchCostsThePointsOfItsHandOnce) {
   }
 }
 
+TEST_F(MatchEntryTest, TapsFasterThanTheMenuCanCloseStartOneMatch) {
+  OpenMenu();
+  const auto pixelOf = [&](std::string_view control) {
+    return game().engine().viewport().ToPixel(game().engine().Display().Locate(control).value());
+  };
+  const Vec2 otherTile = pixelOf(ModeButton(GORRIN));
+
+  Press(ModeButton(TUVESH));
+  // Within one frame: a count, the popup's close button, and another tile.
+  for (const Vec2 pixel : {pixelOf("players.5"), pixelOf("players.close"), otherTile}) {
+    game().engine().input().Post({InputEvent::Kind::PointerDown, pixel});
+    game().engine().input().Post({InputEvent::Kind::PointerUp, pixel});
+  }
+  UntilScene("play");
+  EXPECT_EQ(PlayingMode(), TUVESH);
+  EXPECT_EQ(SeatedBots(), 4);
+}
+
 TEST_F(MatchEntryTest, ASavedMatchThatCannotBeRightIsNotOfferedAndCostsNothing) {
   OpenMenu();
   Data().SetPlaying(true, NORMAL);
+  const auto& told = HearEnds();
   Choose("mode.NORMAL");
   EXPECT_TRUE(game().CanTap("players.2"));
   EXPECT_EQ(Gold(), 200U);
+  EXPECT_THAT(told, ElementsAre(Pair(NORMAL, SaveEnd::Damaged)));
 }
 
 }  // namespace

@@ -6,12 +6,13 @@
 #include <tuple>
 #include <utility>
 
-#include "core/data_manager.h"
 #include "match/game_play_manager.h"
 #include "match/player_manager.h"
 
 namespace tolvaret::soak {
 namespace {
+
+using SaveEnd = VeltoDataManager::SaveEnd;
 
 constexpr std::uint64_t kLeastBonus = 5, kMostBonus = 10;
 constexpr std::uint64_t kBetsToSit = 10;
@@ -27,11 +28,9 @@ std::uint64_t PointsOf(const CardList& cards) {
   return points;
 }
 
-std::uint64_t PriceOfGivingUp(VeltoMorvaSide side) {
+std::uint64_t PriceOfGivingUp(VeltoGameType mode, VeltoMorvaSide side) {
   CardList hand;
-  for (const int index : Data().GetGameSave(Player).CardInHand) {
-    hand.push_back(AnyCard(PlayingMode(), index).OnSide(side));
-  }
+  for (const int index : Data().GetGameSave(Player, mode).CardInHand) hand.push_back(AnyCard(mode, index).OnSide(side));
   return PointsOf(hand);
 }
 
@@ -48,15 +47,22 @@ void Charge(std::uint64_t& purse, std::uint64_t amount) { purse -= std::min(purs
 
 }  // namespace
 
-Ledger::Ledger(Saves saves) : _saves(saves), _books(_Read()), _scene(Engine::Instance().Scene()) {}
+Ledger::Ledger(Saves saves) : _saves(saves), _books(_Read()), _scene(Engine::Instance().Scene()) {
+  Data().OnSavedMatchEnded.Subscribe(
+      *_ears, [ears = _ears.get()](VeltoGameType mode, SaveEnd why) { ears->news.ended.emplace_back(mode, why); });
+  Data().OnBotDrawn.Subscribe(
+      *_ears, [ears = _ears.get()](VeltoGameType mode, Seat bot) { ears->news.drawn.emplace_back(mode, bot); });
+}
 
 bool Ledger::CheckFrame() {
   const NodeRef& scene = Engine::Instance().Scene();
   const Books now = _Read();
-  if (now != _books || scene != _scene) {  // a new scene may owe something
-    const Books expected = scene != _scene ? _ExpectedOnArrival(now)
-                           : _bonusButton  ? _ExpectedAtTable(now)
-                                           : _ExpectedInMenu(now);
+  const News news = std::exchange(_ears->news, {});
+  // A new scene may owe something.
+  if (now != _books || scene != _scene || !news.ended.empty() || !news.drawn.empty()) {
+    const Books expected = scene != _scene ? _ExpectedOnArrival(now, news)
+                           : _bonusButton  ? _ExpectedAtTable(now, news)
+                                           : _ExpectedInMenu(now, news);
     Require(now.saved == expected.saved, "a saved match came or went");
     Require(now.matchesPlayed == expected.matchesPlayed, "the matches are miscounted");
     Require(now.bots == expected.bots, "a bot's gold is off");
@@ -111,12 +117,13 @@ Ledger::Books Ledger::_AfterSettlement() {
   return books;
 }
 
-Ledger::Books Ledger::_ExpectedAtTable(const Books& now) {
+Ledger::Books Ledger::_ExpectedAtTable(const Books& now, const News& news) {
   const VeltoGameType mode = PlayingMode();
   const std::uint64_t gain = now.human - _books.human;
-  if (_books.saved[mode] && !now.saved[mode] && Match().Phase() == TurnPhase::Over) return _AfterSettlement();
+  if (news.Ended(mode, SaveEnd::Settled)) return _AfterSettlement();
 
   Books books = _books;
+  _Hear(news, now, books);
   if (Match().Phase() == TurnPhase::Dealing) books.saved[mode] = true;
   if (_bonusOffered && !_bonusButton->Visible()) {
     books.human += std::clamp(gain, kLeastBonus, kMostBonus);
@@ -128,14 +135,11 @@ Ledger::Books Ledger::_ExpectedAtTable(const Books& now) {
 }
 
 /// The menu's gifts and prices are not known here. But gold goes only for a match given up, in the zoo or in the shop.
-Ledger::Books Ledger::_ExpectedInMenu(const Books& now) const {
-  const VeltoGameType mode = PlayingMode();
+Ledger::Books Ledger::_ExpectedInMenu(const Books& now, const News& news) const {
   Books books = _books;
-  if (!now.saved[mode]) books.bots[mode] = now.bots[mode];  // a new table
-  if (_books.saved[mode] && !now.saved[mode]) {
-    books.saved[mode] = false;
-    const bool dropped = _saves == Saves::Doubtful && !Shows("resume-popup");
-    if (!dropped) Charge(books.human, PriceOfGivingUp(_side));
+  _Hear(news, now, books);
+  for (const auto& [mode, bot] : news.drawn) Require(!books.saved[mode], "the bots of a saved match were drawn anew");
+  if (!news.ended.empty()) {
     // Whoever is broke now is offered free gold, and may take it within the frame.
     if (books.human < kFreeGold && now.human == books.human + kFreeGold) books.human = now.human;
   } else if (now.human > _books.human || Shows("zoo-tab") || Shows("shop-popup")) {
@@ -146,17 +150,30 @@ Ledger::Books Ledger::_ExpectedInMenu(const Books& now) const {
 
 /// Leaving the table pays the unclaimed win. The menu may greet the player with a gift, and a bot that is broke gives
 /// up its seat to another.
-Ledger::Books Ledger::_ExpectedOnArrival(const Books& now) const {
+Ledger::Books Ledger::_ExpectedOnArrival(const Books& now, const News& news) const {
   Books books = _Paid(_books);
+  _Hear(news, now, books);
   if (Engine::Instance().Scene()->TryGet<VeltoGamePlayManager>()) {
-    const VeltoGameType mode = PlayingMode();
-    for (const Seat bot : kBotSeats) {
-      if (books.bots[mode][bot] < kBetsToSit * Data().GetBetMoney()) books.bots[mode][bot] = now.bots[mode][bot];
+    for (const auto& [mode, bot] : news.drawn) {
+      Require(_books.bots[mode][bot] < kBetsToSit * Data().GetBetMoney(), "a bot that can pay lost its seat");
     }
   } else {
     books.human = std::max(books.human, now.human);
   }
   return books;
+}
+
+void Ledger::_Hear(const News& news, const Books& now, Books& books) const {
+  for (const auto& [mode, why] : news.ended) {
+    books.saved[mode] = false;
+    if (why == SaveEnd::GivenUp) Charge(books.human, PriceOfGivingUp(mode, _side));
+    if (why == SaveEnd::Damaged) Require(_saves == Saves::Doubtful, "a sound saved match was dropped");
+  }
+  for (const auto& [mode, bot] : news.drawn) books.bots[mode][bot] = now.bots[mode][bot];
+}
+
+bool Ledger::News::Ended(VeltoGameType mode, SaveEnd why) const {
+  return std::ranges::find(ended, std::pair(mode, why)) != ended.end();
 }
 
 }  // namespace tolvaret::soak

@@ -29,13 +29,24 @@ int Monkey::Romp() {
                                         &Monkey::_DragCard, &Monkey::_PressAndHold, &Monkey::_Back, &Monkey::_Type,
                                         &Monkey::_Scroll};
   const int gestures = _dice.Int(1, kMostGestures);
-  for (int made = 0; made < gestures; ++made) {
-    (this->*_dice.Pick(kGestures))();
-    _Pause();
+  try {
+    for (int made = 0; made < gestures; ++made) {
+      (this->*_dice.Pick(kGestures))();
+      _Pause();
+    }
+  } catch (...) {
+    // Broken off in the middle of a gesture, the hand lets go all the same.
+    _LetGo();
+    throw;
   }
-  _Post(Kind::PointerGone);
+  _LetGo();
   _driver.Step();
   return gestures;
+}
+
+void Monkey::_LetGo() {
+  if (_backHeld) _Post(Kind::BackUp);
+  _Post(Kind::PointerGone);
 }
 
 void Monkey::_Tap() {
@@ -112,6 +123,9 @@ void Monkey::_DragAlong(Vec2 from, Vec2 to) {
 
 void Monkey::_Pause() { _driver.Step(_dice.Int(0, _dice.Pick(kLongestPauses))); }
 
-void Monkey::_Post(Kind kind, Vec2 pixel) { _driver.engine().input().Post({kind, pixel}); }
+void Monkey::_Post(Kind kind, Vec2 pixel) {
+  if (kind == Kind::BackDown || kind == Kind::BackUp) _backHeld = kind == Kind::BackDown;
+  _driver.engine().input().Post({kind, pixel});
+}
 
 }  // namespace tolvaret::soak

@@ -12,7 +12,7 @@ class Monkey {
  public:
   Monkey(drive::Driver& driver, std::uint64_t seed) : _driver(driver), _dice(seed) {}
 
-  /// A few gestures, after which the pointer and the keys are let go. Answers how many.
+  /// A few gestures, after which the pointer and the keys are let go, also when one throws. Answers how many.
   int Romp();
 
  private:
@@ -30,10 +30,13 @@ class Monkey {
   Vec2 _Target(std::string_view prefix = "");
   void _DragAlong(Vec2 from, Vec2 to);
   void _Pause();
+  /// Posts the release of whatever is held, to be delivered with the next frame.
+  void _LetGo();
   void _Post(InputEvent::Kind kind, Vec2 pixel = {});
 
   drive::Driver& _driver;
   Random _dice;
+  bool _backHeld = false;
 };
 
 }  // namespace tolvaret::soak
