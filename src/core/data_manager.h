@@ -18,10 +18,13 @@
 #include "core/records.h"
 #include "core/seat.h"
 #include "engine/event.h"
+#include "engine/handle.h"
 #include "engine/math.h"
 #include "engine/per_run.h"
 
 namespace tolvaret {
+
+class Popup;
 
 class IOManager;
 
@@ -39,6 +42,8 @@ class VeltoDataManager : public PerRun<VeltoDataManager> {
 
   bool OpenDailyGiftWhenOpen = true;  // the gift popup opens by itself once in a run
   bool HavePopupOpen = false;         // a popup of the menu is open, as of the last switch of one
+  /// The popups of the menu that are open, in the order in which they opened. Those of an ended scene fall away.
+  std::vector<Handle<Popup>> OpenPopups;
 
   /// Why a saved match stops being saved.
   enum class SaveEnd { Settled, GivenUp, Damaged };

@@ -7,18 +7,9 @@
 #include "core/sound_manager.h"
 
 namespace tolvaret {
-namespace {
-
-/// The popups that count as open, in the order in which they opened. Those of a scene that has ended fall away.
-std::vector<Handle<Popup>>& OpenPopups() {
-  static std::vector<Handle<Popup>> open;
-  return open;
-}
-
-}  // namespace
 
 Popup* Popup::OnTop() {
-  std::vector<Handle<Popup>>& open = OpenPopups();
+  std::vector<Handle<Popup>>& open = Data().OpenPopups;
   std::erase_if(open, [](const Handle<Popup>& popup) { return !popup; });
   return open.empty() ? nullptr : open.back().Get();
 }
@@ -32,8 +23,8 @@ void Popup::SwitchPopup(bool open) {
   using Click = PopupManner::Click;
   _open = open;
   if (_manner.setsHavePopupOpen) {
-    std::erase(OpenPopups(), Handle<Popup>(*this));
-    if (open) OpenPopups().emplace_back(*this);
+    std::erase(Data().OpenPopups, Handle<Popup>(*this));
+    if (open) Data().OpenPopups.emplace_back(*this);
     Data().HavePopupOpen = OnTop() != nullptr;
   }
   if (_manner.click == Click::Always || _manner.click == (open ? Click::OnOpen : Click::OnClose)) PlayClick();
