@@ -225,7 +225,8 @@ void CheckEffect(const Referee::Effect& effect, const TableView& now, bool over)
     case Skip: gets(victim, 0, 0), movesOn(next); break;
     case SkipEveryone: gets(victim, 0, 0), movesOn(effect.layer); break;
     case Flip:
-      Require(now.side != effect.side, "a flip card did not turn the table, or turned it twice");
+      // The end of a match turns the table back to its light side.
+      Require(over || now.side != effect.side, "a flip card did not turn the table, or turned it twice");
       movesOn(victim);
       break;
     case DrawTwo: gets(victim, 2, 2), movesOn(next); break;
