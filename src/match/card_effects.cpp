@@ -173,13 +173,15 @@ bool VeltoGamePlayManager::_DrawOwedCards() {
   return any;
 }
 
-bool VeltoGamePlayManager::_EffectIsDue() const {
+bool VeltoGamePlayManager::Acts(AnyCard card) {
   using enum CardKind;
-  // A reverse is due only on the first turn; at an advance it turns the direction before the step.
   constexpr std::array kActing{Reverse,      Skip,        SkipEveryone,  Flip, DrawOne,     DrawTwo,    DrawFive,
                                WildDrawFour, WildDrawTwo, WildDrawColor, Hit2, WildHitFire, WildAllHit, WildTuvesh};
-  return _CardIsChange && VeltoRoundManager::GetTurnStage() == TurnStage::ToMove &&
-         std::ranges::find(kActing, LastCardPlay()->Kind()) != kActing.end();
+  return std::ranges::find(kActing, card.Kind()) != kActing.end();
+}
+
+bool VeltoGamePlayManager::_EffectIsDue() const {
+  return _CardIsChange && VeltoRoundManager::GetTurnStage() == TurnStage::ToMove && Acts(*LastCardPlay());
 }
 
 }  // namespace tolvaret

@@ -39,6 +39,10 @@ class VeltoGamePlayManager final : public Component {
 
   // The turn (turn_loop.cpp).
 
+  /// Whether the card does something to the seat that the turn steps onto after it (card_effects.cpp). A reverse does
+  /// only as the first card: at an advance it turns the direction before the step.
+  static bool Acts(AnyCard card);
+
   TurnPhase Phase() const { return _phase; }
   /// The top card's effect, or the colour chosen with it, is still pending.
   bool CardIsChange() const { return _CardIsChange; }

@@ -9,6 +9,7 @@
 #include "core/data_manager.h"
 #include "core/io_manager.h"
 #include "match/dealcards.h"
+#include "match/game_play_manager.h"
 #include "match/round_manager.h"
 #include "match/table_side.h"
 
@@ -93,6 +94,13 @@ bool HasSoundPlacings() {
   return owed > 0 && owed <= free && (ownDraw || effect);
 }
 
+/// A seat draws for its own turn only once the top card has acted on it, so that no effect can still be pending.
+bool HasNoEffectBehindADraw() {
+  const AnyCard top = AnyCard(PlayingMode(), Data().GetLastCardPlay()).OnSide(Data().GetSideCardPlaying());
+  return !(Data().GetCardIsChange() && VeltoRoundManager::GetTurnStage() == TurnStage::Drew &&
+           VeltoGamePlayManager::Acts(top));
+}
+
 struct Check {
   bool (*passes)();
   std::string_view fault;
@@ -110,6 +118,7 @@ constexpr std::array kChecks{
     Check{HasSoundCardsInPlay, "a card in play is unknown or held twice"},
     Check{HasSoundDrawnList, "a drawn card is unknown or listed twice"},
     Check{HasColor, "its colour is of the other side"},
+    Check{HasNoEffectBehindADraw, "a card's effect is pending on a seat that has drawn"},
 };
 
 }  // namespace

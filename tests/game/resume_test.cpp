@@ -197,6 +197,7 @@ TEST_F(Resume, AMatchThatCannotBeRightIsDroppedAtNoCost) {
     VeltoGameType mode;
     std::string fault;
     std::function<void()> damage;
+    std::string top = "red-1";  // as staged
   };
   const auto giveBot = [](int index) { Data().UpdateCardInHand(BotTwo, std::array{VeltoCard(index)}); };
   const std::vector<Case> cases{
@@ -219,12 +220,20 @@ TEST_F(Resume, AMatchThatCannotBeRightIsDroppedAtNoCost) {
       {NORMAL, "owes", [] { Data().SetCardsOwed(Player, -1); }},
       {NORMAL, "owes", [] { Data().SetCardsOwed(Player, 6); }},
       {TUVESH, "placings", [] { IOManager::Instance().Set(keys::KEY_VELTO_TUVESH_PLACINGS_OWED, 1, true); }},
+      {TUVESH, "pending on a seat that has drawn",
+       [] {
+         VeltoRoundManager::SetTurnStage(TurnStage::Drew);
+         Data().SetCardIsChange(true);
+       },
+       "red-skip"},
       {TUVESH, "launcher", [] { Data().SetTuveshPositionLose(-1); }},
       {TUVESH, "launcher", [] { Data().AddCardToTuveshLauncher(5, 100); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fault);
-    Save(Holding({"red-2", "red-3"}, c.mode));
+    Situation situation = Holding({"red-2", "red-3"}, c.mode);
+    situation.top = c.top;
+    Save(situation);
     ASSERT_TRUE(VeltoGameSave::CanResume());
     const std::uint64_t gold = Data().GetMoney(Player);
     c.damage();
