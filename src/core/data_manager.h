@@ -24,9 +24,8 @@
 
 namespace tolvaret {
 
-class Popup;
-
 class IOManager;
+class Popup;
 
 /// Every setter saves at once unless it says otherwise. Records are parsed once and written through, so a getter is
 /// cheap enough for every frame. Damaged values are replaced at start-up: what a getter gives is in range, apart from
@@ -41,9 +40,12 @@ class VeltoDataManager : public PerRun<VeltoDataManager> {
   // Flags that live in memory only.
 
   bool OpenDailyGiftWhenOpen = true;  // the gift popup opens by itself once in a run
-  bool HavePopupOpen = false;         // a popup of the menu is open, as of the last switch of one
   /// The popups of the menu that are open, in the order in which they opened. Those of an ended scene fall away.
   std::vector<Handle<Popup>> OpenPopups;
+  /// Whether a popup of the menu is open.
+  bool HavePopupOpen() const {
+    return std::ranges::any_of(OpenPopups, [](const Handle<Popup>& popup) { return static_cast<bool>(popup); });
+  }
 
   /// Why a saved match stops being saved.
   enum class SaveEnd { Settled, GivenUp, Damaged };

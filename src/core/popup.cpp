@@ -25,7 +25,6 @@ void Popup::SwitchPopup(bool open) {
   if (_manner.setsHavePopupOpen) {
     std::erase(Data().OpenPopups, Handle<Popup>(*this));
     if (open) Data().OpenPopups.emplace_back(*this);
-    Data().HavePopupOpen = OnTop() != nullptr;
   }
   if (_manner.click == Click::Always || _manner.click == (open ? Click::OnOpen : Click::OnClose)) PlayClick();
   if (open) _panel->SetScale(1);

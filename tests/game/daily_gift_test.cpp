@@ -25,7 +25,7 @@ TEST_F(DailyGiftTest, OpensByItselfSilentlyAndOnlyInTheFirstMenuOfARun) {
   game().Until("gift.claim");
   EXPECT_EQ(Clicks(), 0);
   Back();
-  EXPECT_FALSE(Data().HavePopupOpen);
+  EXPECT_FALSE(Data().HavePopupOpen());
   EXPECT_TRUE(game().CanTap("mode.NORMAL"));
 
   game().engine().LoadScene(game().engine().SceneName());

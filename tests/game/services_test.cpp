@@ -99,9 +99,9 @@ TEST_F(LocalService, WithoutAdsThePlayerIsTold) {
   game().Tap("menu.video");
   game().Until("reward.close", 1);
   EXPECT_THAT(Texts(), Contains("No ads available"));
-  EXPECT_TRUE(Data().HavePopupOpen);
+  EXPECT_TRUE(Data().HavePopupOpen());
   game().Tap("reward.close");
-  EXPECT_FALSE(Data().HavePopupOpen);
+  EXPECT_FALSE(Data().HavePopupOpen());
 }
 
 TEST_F(LocalService, TheLeaderboardShowsTheGoldSubmittedSinceSigningIn) {
